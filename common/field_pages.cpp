@@ -1,0 +1,42 @@
+#include "common/field_pages.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "common/editor_window.h"
+#include "common/numeric_box.h"
+
+namespace sx {
+
+void AddFieldRows(EditorWindow* window, QGridLayout* grid, int page) {
+  for (const Field& f : window->fields()) {
+    if (f.page != page) continue;
+    const int row = grid->rowCount();
+    auto* label = new QLabel(QString::fromStdString(f.label));
+    NumericBox* box = window->makeBox(f);
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+  }
+}
+
+FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QWidget* parent) {
+  FieldPages result;
+  result.tabs = new QTabWidget(parent);
+  result.tabs->setObjectName(QStringLiteral("TabStrip1"));
+  for (int k = 0; k < captions.size(); ++k) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Picture1_%1").arg(k));
+    auto* grid = new QGridLayout(page);
+    grid->setColumnStretch(1, 1);
+    AddFieldRows(window, grid, k);
+    result.tabs->addTab(page, captions[k]);
+    result.pages.push_back(page);
+    result.layouts.push_back(grid);
+  }
+  result.tabs->setCurrentIndex(0);
+  return result;
+}
+
+}  // namespace sx

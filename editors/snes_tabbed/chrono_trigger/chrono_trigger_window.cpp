@@ -1,0 +1,116 @@
+#include "editors/snes_tabbed/chrono_trigger/chrono_trigger_window.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "common/background.h"
+#include "common/field_pages.h"
+#include "common/pictures.h"
+#include "editors/snes_tabbed/chrono_trigger/chrono_trigger_access.h"
+
+namespace sx::chrono_trigger {
+
+namespace {
+
+EditorSettings Settings() {
+  EditorSettings s;
+  s.configName = QStringLiteral("ChronoTriggerSaveGameEditor");
+  s.fileKind = QStringLiteral("Zsnes Savestates");
+  s.filePattern = QStringLiteral("*.zs*");
+  s.gameTitle = QStringLiteral("Chrono Trigger");
+  return s;
+}
+
+const EditorRegistration kRegistration("MenuEditorsSuperNintendoChronoTrigger", "CTrigger",
+                                       [] { return static_cast<QWidget*>(new CTrigger); });
+
+}  // namespace
+
+QString CTrigger::AboutText() {
+  const QStringList lines = {
+      QStringLiteral("This program can only do Zsnes Savestate files so far"),
+      QStringLiteral("It can edit Money, Points, HP, MP, and Stats, I'm gonna"),
+      QStringLiteral("add an Item Editor soon, just thinking of how it'll look."),
+      QStringLiteral("I tried to do a checksum for this, but I can't figure it"),
+      QStringLiteral("out right now =(.  I will get some help soon, hopefully."),
+      QString(),
+      QStringLiteral("Well, this is my second savegame editor that has tabs"),
+      QStringLiteral("Thanks to everyone who tried the early versions,"),
+      QStringLiteral("to the people who mapped the game's memory,"),
+      QStringLiteral("to the emulator authors,"),
+      QStringLiteral("to everyone who sent in bug reports,"),
+      QStringLiteral("and to you for using it."),
+      QString(),
+      QStringLiteral("Made by the Savantix developers."),
+      QStringLiteral("Updates: see the README that came with Savantix."),
+  };
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+CTrigger::CTrigger() : EditorWindow(Settings()) {
+  setObjectName(QStringLiteral("CTrigger"));
+  setWindowTitle(QStringLiteral("Chrono Trigger v1.14"));
+  setWindowIcon(LetterIcon(QStringLiteral("CT"), QColor(30, 90, 170)));
+  setFields(Fields());
+
+  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+  addLoadItem(file);
+  addLimitItem(file);
+  addExitItem(file);
+  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
+  addItem(help, QStringLiteral("MenuHelpAbout"), QStringLiteral("A&bout"),
+          [this] { showAbout(QStringLiteral("Chrono Trigger Quorvel"), AboutText()); });
+
+  const QPixmap portrait = Emblem(147, QColor(30, 90, 170), QStringLiteral("CT"));
+  auto* background = new Background;
+  background->setPicture(portrait);
+  setCentralWidget(background);
+  auto* layout = new QVBoxLayout(background);
+
+  QStringList captions = {QStringLiteral("General")};
+  for (const Character& c : kCharacters) captions << QString::fromUtf8(c.name);
+  FieldPages pages = BuildFieldPages(this, captions);
+  layout->addWidget(pages.tabs);
+
+  // The General page: its title, the two toggle buttons and the picture.
+  QGridLayout* general = pages.layouts[0];
+  auto* title = new QLabel(QStringLiteral("Chrono Trigger"));
+  QFont big = title->font();
+  big.setPointSize(24);
+  title->setFont(big);
+  general->addWidget(title, 0, 0, 1, 2);  // above the two fields
+  allMagic_ = makeToggle(QStringLiteral("Command4"), QStringLiteral("All Magic!!"), nullptr);
+  allItems_ = makeToggle(QStringLiteral("Command3"), QStringLiteral("All / Max out Items!"), nullptr);
+  int row = general->rowCount();
+  general->addWidget(allMagic_, row, 0, 1, 2);
+  general->addWidget(allItems_, row + 1, 0, 1, 2);
+  auto* image = new QLabel;
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setPixmap(portrait);
+  general->addWidget(image, row + 2, 0, 1, 2);
+  general->setRowStretch(row + 3, 1);
+
+  auto* buttons = new QHBoxLayout;
+  auto* saveButton = new QPushButton(QStringLiteral("Save!"));
+  saveButton->setObjectName(QStringLiteral("Command1"));
+  auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
+  cancelButton->setObjectName(QStringLiteral("Command2"));
+  connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+  buttons->addWidget(saveButton);
+  buttons->addWidget(cancelButton);
+  layout->addLayout(buttons);
+}
+
+void CTrigger::toggleWrites(Patch* patch) {
+  if (armed(allItems_)) ItemFill(patch);
+  if (armed(allMagic_)) MagicFill(patch);
+}
+
+}  // namespace sx::chrono_trigger

@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "common/windows.h"
+#include "shell/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  sx::setMainWindowShow([] { sx::ShowMainWindow(); });
+  sx::ShowMainWindow();
+  return app.exec();
+}

@@ -1,0 +1,115 @@
+#include "tests/support/test_support.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/config_file.h"
+#include "common/editor_window.h"
+#include "common/windows.h"
+
+namespace sx::test {
+
+ScriptedDialogs::ScriptedDialogs() { dialogs::setBackend(this); }
+ScriptedDialogs::~ScriptedDialogs() { dialogs::setBackend(nullptr); }
+
+void ScriptedDialogs::message(QWidget*, const QString& title, const QString& text,
+                              dialogs::Icon icon) {
+  messages.push_back({title, text, icon});
+}
+
+bool ScriptedDialogs::question(QWidget*, const QString&, const QString& text) {
+  questionsAsked.push_back(text);
+  if (questionAnswers.empty()) return false;
+  bool answer = questionAnswers.front();
+  questionAnswers.pop_front();
+  return answer;
+}
+
+std::optional<QString> ScriptedDialogs::input(QWidget*, const QString&, const QString&,
+                                              const QString&) {
+  if (inputAnswers.empty()) return std::nullopt;
+  auto answer = inputAnswers.front();
+  inputAnswers.pop_front();
+  return answer;
+}
+
+std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString&, const QString& filter) {
+  openFilters.push_back(filter);
+  if (openAnswers.empty()) return std::nullopt;
+  auto answer = openAnswers.front();
+  openAnswers.pop_front();
+  return answer;
+}
+
+Sandbox::Sandbox() {
+  setAppFolder(dir_.path());
+  setMainWindowShow([this] { ++mainWindowShown; });
+  setProgramExit([this] { ++exitCalls; });
+  resetExitingForTests();
+}
+
+Sandbox::~Sandbox() {
+  CloseAllWindows();
+  setMainWindowShow({});
+  setProgramExit({});
+  resetExitingForTests();
+  setAppFolder({});
+}
+
+QString Sandbox::path(const QString& name) const { return dir_.filePath(name); }
+
+std::string Sandbox::file(const std::string& name) const {
+  return path(QString::fromStdString(name)).toStdString();
+}
+
+std::string Sandbox::makeFile(const std::string& name, size_t size) {
+  Bytes bytes(size);
+  for (size_t i = 0; i < size; ++i) bytes[i] = PatternByte(i);
+  const std::string p = file(name);
+  writeFile(p, bytes);
+  return p;
+}
+
+void Sandbox::writeFile(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes Sandbox::readFile(const std::string& path) const {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> Sandbox::config(const std::string& configName) const {
+  const std::string p = ConfigFilePath(dir_.path().toStdString(), configName);
+  if (!std::filesystem::exists(p)) return std::nullopt;
+  Bytes b = readFile(p);
+  return std::string(b.begin(), b.end());
+}
+
+void Sandbox::writeConfig(const std::string& configName, const std::string& contents) {
+  writeFile(ConfigFilePath(dir_.path().toStdString(), configName),
+            Bytes(contents.begin(), contents.end()));
+}
+
+void CloseAllWindows() {
+  // Ending the test like File > Exit: no window's closing steps run.
+  setProgramExit({});
+  exitProgram();
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->parentWidget()) windows.append(w);
+  }
+  for (const QPointer<QWidget>& w : windows) {
+    if (w) w->close();
+  }
+  for (const QPointer<QWidget>& w : windows) delete w.data();
+  resetExitingForTests();
+}
+
+}  // namespace sx::test
