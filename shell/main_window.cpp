@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QHash>
 #include <QMenuBar>
 
@@ -85,6 +86,7 @@ MainWindow::MainWindow() {
   image->setPixmap(TitlePicture());
   image->setFixedSize(312, 277);
   setCentralWidget(image);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);  // the client area is the picture
 
   QMenuBar* bar = menuBar();
   QMenu* file = AddMenu(bar, nullptr, QStringLiteral("MenuFile"), QStringLiteral("&File"));

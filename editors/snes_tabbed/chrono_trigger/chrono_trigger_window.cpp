@@ -106,6 +106,7 @@ CTrigger::CTrigger() : EditorWindow(Settings()) {
   buttons->addWidget(saveButton);
   buttons->addWidget(cancelButton);
   layout->addLayout(buttons);
+  resize(640, 560);  // wide enough for all eight tabs
 }
 
 void CTrigger::toggleWrites(Patch* patch) {
