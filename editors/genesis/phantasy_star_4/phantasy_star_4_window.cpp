@@ -1,0 +1,188 @@
+#include "editors/genesis/phantasy_star_4/phantasy_star_4_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/background.h"
+#include "common/numeric_box.h"
+#include "common/painters.h"
+#include "common/pictures.h"
+
+namespace sx::phantasy_star_4 {
+
+namespace {
+
+const QColor kIconColor(20, 110, 200);
+
+EditorSettings Settings() {
+  EditorSettings s;
+  s.configName = QStringLiteral("PS4SaveGameEditor");
+  s.fileKind = QStringLiteral("Genecyst Savestates (*.gs0)");
+  s.filePattern = QStringLiteral("*.gs*");
+  s.gameTitle = QStringLiteral("Phantasy Star IV");
+  s.frame = Frame::Older;
+  s.reading = NumberReading::RoundHalfEven;
+  s.confirmSave = false;  // the money is saved without a word
+  return s;
+}
+
+EditorSettings CharacterSettings(const Character& c) {
+  EditorSettings s = Settings();
+  s.configName.clear();  // the path comes from PS4
+  s.savedText = QStringLiteral("Cheated!");
+  s.confirmSave = c.confirmsSave;
+  return s;
+}
+
+QPushButton* Button(const QString& name, const QString& caption) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  return button;
+}
+
+const EditorRegistration kRegistration("MenuEditorsGenesisPS4", "PS4",
+                                       [] { return static_cast<QWidget*>(new PS4); });
+
+}  // namespace
+
+PS4::PS4() : EditorWindow(Settings()) {
+  setObjectName(QStringLiteral("PS4"));
+  setWindowTitle(QStringLiteral("Phantasy Star IV v1.01"));
+  setWindowIcon(LetterIcon(QStringLiteral("P4"), kIconColor));
+  setFields(MoneyFields());
+
+  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+  addExitItem(file);
+  QMenu* characters = addMenu(QStringLiteral("menufilecharacters"), QStringLiteral("&Characters"));
+  QMenu* parts[2] = {characters->addMenu(QStringLiteral("&Part1")),
+                     characters->addMenu(QStringLiteral("Part&2"))};
+  for (int p = 0; p < 2; ++p) {
+    const QString name = QStringLiteral("MenuCharactersPart%1").arg(p + 1);
+    parts[p]->setObjectName(name);
+    parts[p]->menuAction()->setObjectName(name);
+  }
+  for (const Character& c : kCharacters) {
+    addItem(parts[c.menuPart - 1], QString::fromUtf8(c.menuItem), QString::fromUtf8(c.menuCaption),
+            [this, &c] { openCharacter(c); });
+  }
+  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
+  addItem(help, QStringLiteral("menufileAbout"), QStringLiteral("&About"), [this] { openAbout(); });
+
+  // Cyan at the top shading to blue at the bottom; the label lets it show through.
+  auto* background = new Background;
+  background->setObjectName(QStringLiteral("Background"));
+  setCentralWidget(background);
+  auto* grid = new QGridLayout(background);
+  auto* label = new QLabel(QStringLiteral("Money"));
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setAutoFillBackground(false);
+  NumericBox* money = makeBox(fields()[0]);
+  label->setBuddy(money);
+  grid->addWidget(label, 0, 0);
+  grid->addWidget(money, 0, 1);
+  QPushButton* load = Button(QStringLiteral("Command1"), QStringLiteral("Load"));
+  QPushButton* saveButton = Button(QStringLiteral("Command2"), QStringLiteral("Save"));
+  connect(load, &QPushButton::clicked, this, [this] { chooseFile(); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+  grid->addWidget(load, 1, 0);
+  grid->addWidget(saveButton, 1, 1);
+  resize(211, 64 + menuBar()->sizeHint().height());
+}
+
+void PS4::afterFormLoad() {
+  NumericBox* money = box(QStringLiteral("Text1"));
+  if (money->text().isEmpty()) money->setText(QStringLiteral("0"));
+  // Painted last, as the window's start-up ends.
+  static_cast<Background*>(centralWidget())->setBands(GradientForm(1, 0, 0, 255, 0, 255, 255));
+}
+
+void PS4::openCharacter(const Character& character) {
+  if (checkCommonDialog()) return;
+  openSecondary(QString::fromUtf8(character.windowClass),
+                [this, &character] { return new PS4Character(character, this); });
+}
+
+void PS4::openAbout() {
+  openSecondary(QStringLiteral("PS4about"), [this] { return new PS4About(this); });
+}
+
+PS4Character::PS4Character(const Character& character, EditorWindow* owner)
+    : EditorWindow(CharacterSettings(character), owner), character_(character) {
+  setObjectName(QString::fromUtf8(character.windowClass));
+  setWindowTitle(QString::fromUtf8(character.name));
+  setWindowIcon(LetterIcon(QStringLiteral("P4"), kIconColor));
+  setFields(CharacterFields(character));
+
+  auto* central = new QWidget;
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(1, 1);
+  for (size_t i = 0; i < fields().size(); ++i) {
+    const Field& f = fields()[i];
+    auto* label = new QLabel(QString::fromStdString(CharacterCaption(character, i)));
+    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    NumericBox* b = makeBox(f);
+    // The digit filter guards the four words; the statistics take every key.
+    b->setFilterKeys(f.width.bytes == 2);
+    label->setBuddy(b);
+    grid->addWidget(label, static_cast<int>(i), 0);
+    grid->addWidget(b, static_cast<int>(i), 1);
+  }
+  layout->addLayout(grid);
+  auto* buttons = new QHBoxLayout;
+  QPushButton* maxOut = Button(QStringLiteral("Command2"), QStringLiteral("Max HP/FP"));
+  maxOut->setEnabled(false);  // part of the design, never in use
+  QPushButton* edit = Button(QStringLiteral("Command1"), QStringLiteral("Edit It!"));
+  connect(edit, &QPushButton::clicked, this, [this] { save(); });
+  buttons->addWidget(maxOut);
+  buttons->addWidget(edit);
+  layout->addLayout(buttons);
+  resize(222, 239);
+}
+
+void PS4Character::formLoad() {
+  const QString path = thisFile();
+  if (!path.isEmpty()) loadFile(path, /*quiet=*/false);
+}
+
+QString PS4About::NoteText() {
+  return QStringLiteral(
+      "This editor works on Genecyst savestates of Phantasy Star IV. Press Load to choose a "
+      "savestate; the money is saved with Save. Each character has a window of its own in the "
+      "Characters menu, where hit points, technique points and four statistics can be changed "
+      "and written with \"Edit It!\". Keep a copy of your savestate before you edit it.");
+}
+
+PS4About::PS4About(QWidget* owner) : SecondaryWindow(owner) {
+  setObjectName(QStringLiteral("PS4about"));
+  setWindowTitle(QStringLiteral("Note/About"));
+  auto* layout = new QVBoxLayout(this);
+  struct Line {
+    const char* name;
+    QString text;
+  };
+  const Line lines[] = {
+      {"Label1", QString(43, QChar(' ')) + QStringLiteral("*Note*")},
+      {"Label2", NoteText()},
+      {"Label5", QStringLiteral("Thanks to everyone who tried the early versions and sent in "
+                                "their findings.")},
+      {"Label3", QStringLiteral("Made by:")},
+      {"Label4", QStringLiteral("The Savantix developers")},
+      {"Label6", QStringLiteral("Updates: see the README that came with Savantix.")},
+  };
+  for (const Line& line : lines) {
+    auto* label = new QLabel(line.text);
+    label->setObjectName(QString::fromUtf8(line.name));
+    label->setWordWrap(QString::fromUtf8(line.name) == QStringLiteral("Label2"));
+    layout->addWidget(label);
+  }
+  resize(312, 160);
+}
+
+}  // namespace sx::phantasy_star_4
