@@ -130,8 +130,10 @@ void EditorWindow::setFields(FieldTable table) { fields_ = std::move(table); }
 NumericBox* EditorWindow::makeBox(const Field& field, QWidget* parent) {
   std::optional<qint64> maximum;
   if (field.maximum) maximum = *field.maximum;
-  return new NumericBox(QString::fromStdString(field.control), maximum,
-                        [this] { return limitChecked(); }, parent);
+  auto* numeric = new NumericBox(
+      QString::fromStdString(field.control), maximum, [this] { return limitChecked(); }, parent);
+  numeric->setReading(settings_.reading);
+  return numeric;
 }
 
 NumericBox* EditorWindow::box(const QString& control) const {

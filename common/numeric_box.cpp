@@ -54,7 +54,13 @@ void NumericBox::keyPressEvent(QKeyEvent* event) {
 
 void NumericBox::onTextChanged() {
   if (clamping_ || !maximum_ || !limitOn_ || !limitOn_()) return;
-  std::optional<std::string> limited = LimitText(text().toStdString(), *maximum_);
+  const std::string current = text().toStdString();
+  std::optional<std::string> limited = LimitText(current, *maximum_);
+  if (!limited && reading_ == NumberReading::RoundHalfEven) {
+    if (std::optional<int64_t> rounded = RoundHalfEvenNumber(current)) {
+      limited = CapValue(*rounded, *maximum_);
+    }
+  }
   if (!limited) return;
   clamping_ = true;
   setText(QString::fromStdString(*limited));

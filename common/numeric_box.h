@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "common/fields.h"
+
 namespace sx {
 
 class NumericBox : public QLineEdit {
@@ -18,6 +20,10 @@ class NumericBox : public QLineEdit {
   void setMaximum(std::optional<qint64> maximum) { maximum_ = maximum; }
   // Whether typed keys go through the digit filter (on by default).
   void setFilterKeys(bool on) { filterKeys_ = on; }
+  // How the Limit clamp reads the text: under RoundHalfEven a decimal text ("150.4") is read as
+  // the save would read it, and rewritten as that number capped at the maximum. Whole (the
+  // default) leaves such a text for the save to refuse.
+  void setReading(NumberReading reading) { reading_ = reading; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -28,6 +34,7 @@ class NumericBox : public QLineEdit {
   std::optional<qint64> maximum_;
   std::function<bool()> limitOn_;
   bool filterKeys_ = true;
+  NumberReading reading_ = NumberReading::Whole;
   bool clamping_ = false;
 };
 

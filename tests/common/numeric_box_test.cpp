@@ -103,6 +103,24 @@ TEST(NumericBox, PastedTextThatIsNoNumberIsLeftAsItIs) {
   EXPECT_EQ(b.box.text(), QStringLiteral("999"));
 }
 
+TEST(NumericBox, UnderRoundHalfEvenADecimalIsClampedAsTheSaveReadsIt) {
+  Box b;
+  b.box.setText(QStringLiteral("2.5"));
+  EXPECT_EQ(b.box.text(), QStringLiteral("2.5"));  // whole reading: left for the save to refuse
+  b.box.setReading(NumberReading::RoundHalfEven);
+  const std::pair<const char*, const char*> cases[] = {
+      {"1500.4", "999"}, {"998.5", "998"}, {"2.5", "2"}, {"3.5", "4"},
+      {"12x", "12x"},    {"-3.5", "-4"},   {".", "."},
+  };
+  for (const auto& [pasted, shown] : cases) {
+    b.box.setText(QString::fromUtf8(pasted));
+    EXPECT_EQ(b.box.text(), QString::fromUtf8(shown)) << pasted;
+  }
+  b.limit = false;
+  b.box.setText(QStringLiteral("1500.5"));
+  EXPECT_EQ(b.box.text(), QStringLiteral("1500.5"));
+}
+
 TEST(NumericBox, NoMaximumNoClamp) {
   NumericBox box(QStringLiteral("Text4"), std::nullopt, [] { return true; });
   box.setText(QStringLiteral("007"));

@@ -1,0 +1,18 @@
+// Combo boxes whose list stays in alphabetical order, capitals and small letters alike.
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+
+namespace sx {
+
+// The list order: compared without regard to case; texts that differ only in case (or are
+// equal) keep a fixed order among themselves, the plain character order.
+bool SortsBefore(const QString& a, const QString& b);
+
+// Inserts an entry where it keeps the combo box's list in that order; returns its index. The
+// text shown in an editable combo box is left as it was.
+int AddSortedItem(QComboBox* combo, const QString& text);
+
+}  // namespace sx

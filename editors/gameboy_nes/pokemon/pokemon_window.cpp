@@ -1,0 +1,171 @@
+#include "editors/gameboy_nes/pokemon/pokemon_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStringList>
+#include <iterator>
+
+#include "common/numeric_box.h"
+#include "common/pictures.h"
+#include "common/sorted_combo.h"
+
+namespace sx::pokemon {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Pok\u00e9mon");
+const QString kNoFileYet = QStringLiteral("Load a File!!");
+
+EditorSettings Settings() {
+  EditorSettings s;
+  s.configName = QStringLiteral("Pok\u00e9mon");
+  s.fileKind = QStringLiteral("HelloGB Savestates");
+  s.filePattern = QStringLiteral("*.gs*");
+  s.gameTitle = kTitle;
+  s.reading = NumberReading::RoundHalfEven;
+  return s;
+}
+
+const EditorRegistration kRegistration("MenuEditorsGameBoyPokemon", "Pokemon",
+                                       [] { return static_cast<QWidget*>(new Pokemon); });
+
+// The window is laid out in twips, 15 to a pixel.
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& where,
+                  QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(where);
+  return label;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& caption, const QRect& where,
+                        QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(where);
+  return button;
+}
+
+}  // namespace
+
+QString Pokemon::AboutText() {
+  const QStringList lines = {
+      QStringLiteral("This is for a HelloGB savestate."),
+      QStringLiteral("All Pok\u00e9mon Seen and Caught is disabled for now,"),
+      QStringLiteral("because it is a Sram editor function.  I can't"),
+      QStringLiteral("find out where the checksum is for this game, "),
+      QStringLiteral("so it won't work unless you download a different "),
+      QStringLiteral("Pok\u00e9mon editor that is a sram editor and does"),
+      QStringLiteral("the checksum =(  Thanks to our testers for helping me"),
+      QStringLiteral("fix my editor =\u00de  Now it shouldn't have any errors."),
+      QString(),
+      QStringLiteral("Made by the Savantix developers."),
+      QStringLiteral("Updates: see the README that came with Savantix."),
+  };
+  QString text;
+  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  return text;
+}
+
+Pokemon::Pokemon() : EditorWindow(Settings()) {
+  setObjectName(QStringLiteral("Pokemon"));
+  setWindowTitle(QStringLiteral("Pok\u00e9mon v1.04"));
+  setWindowIcon(LetterIcon(QStringLiteral("P"), QColor(230, 190, 20)));
+  setFields(Fields());
+
+  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+  addLoadItem(file);
+  addLimitItem(file);
+  addExitItem(file);
+  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
+  addItem(help, QStringLiteral("MenuHelpAbout"), QStringLiteral("&About"),
+          [this] { showAbout(QStringLiteral("Pok\u00e9mon Quorvel"), AboutText()); });
+
+  auto* area = new QWidget;
+  area->setObjectName(QStringLiteral("ClientArea"));
+  area->setFixedSize(Twips(0, 0, 3375, 2535).size());
+  setCentralWidget(area);
+
+  // The species list: typed names are looked up exactly as typed, so no completion.
+  species_ = new QComboBox(area);
+  species_->setObjectName(QStringLiteral("Combo1"));
+  species_->setEditable(true);
+  species_->setInsertPolicy(QComboBox::NoInsert);
+  species_->setCompleter(nullptr);
+  species_->setGeometry(Twips(120, 120, 3135, 315));
+  std::vector<std::string> names;
+  AddList(&names);
+  for (const std::string& name : names) AddSortedItem(species_, QString::fromStdString(name));
+  species_->setCurrentIndex(-1);
+  species_->setEditText(kNoFileYet);
+
+  auto fieldBox = [this, area](int index, const QRect& where) {
+    NumericBox* b = makeBox(fields()[index], area);
+    b->setGeometry(where);
+    return b;
+  };
+  MakeLabel(QStringLiteral("Label1"), QStringLiteral("Level"), Twips(120, 720, 495, 255), area);
+  NumericBox* level = fieldBox(0, Twips(600, 600, 375, 285));
+  MakeLabel(QStringLiteral("Label2"), QStringLiteral("Money"), Twips(1200, 720, 615, 255), area);
+  auto* money = new QLineEdit(QStringLiteral("Next version..."), area);
+  money->setObjectName(QStringLiteral("Text2"));
+  money->setGeometry(Twips(1800, 600, 1455, 285));
+  money->setEnabled(false);
+  MakeLabel(QStringLiteral("Label3"), QStringLiteral("Coins"), Twips(120, 1080, 495, 255), area);
+  NumericBox* coins = fieldBox(1, Twips(600, 960, 615, 285));
+  MakeLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(1440, 1080, 375, 255), area);
+  NumericBox* hours = fieldBox(2, Twips(1920, 960, 375, 285));
+  NumericBox* minutes = fieldBox(3, Twips(2400, 960, 375, 285));
+  NumericBox* seconds = fieldBox(4, Twips(2880, 960, 375, 285));
+
+  auto* sram = MakeButton(QStringLiteral("Command1"),
+                          QStringLiteral("All Pok\u00e9mon Seen and Caught-Sram"),
+                          Twips(120, 1440, 3135, 255), area);
+  sram->setEnabled(false);
+  seenAndCaught_ = makeToggle(QStringLiteral("Command4"),
+                              QStringLiteral("All Pok\u00e9mon Seen and Caught-Savestate"), area);
+  seenAndCaught_->setGeometry(Twips(120, 1800, 3135, 255));
+  auto* saveButton = MakeButton(QStringLiteral("Command2"), QStringLiteral("Save"),
+                                Twips(960, 2160, 1095, 255), area);
+  auto* cancelButton = MakeButton(QStringLiteral("Command3"), QStringLiteral("Cancel"),
+                                  Twips(2160, 2160, 1095, 255), area);
+  connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+  // After the caption has switched, the focus goes to Save.
+  connect(seenAndCaught_, &QPushButton::clicked, saveButton,
+          [saveButton] { saveButton->setFocus(); });
+
+  QWidget* order[] = {species_, saveButton, cancelButton, seenAndCaught_, level,
+                      coins,    hours,      minutes,      seconds};
+  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  species_->setFocus();
+}
+
+void Pokemon::showExtras(const Bytes& image) {
+  const uint8_t code = image[kSpeciesOffset];
+  const std::string name = WhichPokemon(code);
+  const QString shown = QString::fromStdString(name);
+  // The list's selection follows the name, so picking the same entry again shows it too.
+  species_->setCurrentIndex(
+      species_->findText(shown, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+  species_->setEditText(shown);
+  loaded_ = ShownSpecies{name, code};
+}
+
+void Pokemon::toggleWrites(Patch* patch) {
+  if (armed(seenAndCaught_)) SeenAndCaughtFill(patch);
+}
+
+bool Pokemon::extraWrites(Patch* patch, QString* /*error*/) {
+  patch->putByte(kSpeciesOffset, SpeciesToSave(species_->currentText().toStdString(), loaded_));
+  return true;
+}
+
+}  // namespace sx::pokemon

@@ -1,0 +1,512 @@
+// The Pokémon window end to end: a savestate built here, edited through the controls.
+#include "editors/gameboy_nes/pokemon/pokemon_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+
+#include "common/numeric_box.h"
+#include "shell/main_window.h"
+#include "tests/support/test_support.h"
+
+namespace sx::pokemon {
+namespace {
+
+constexpr size_t kStateSize = 0x6000;
+const std::string kConfig = "Pok\u00e9mon";
+const QString kToggleCaption = QStringLiteral("All Pok\u00e9mon Seen and Caught-Savestate");
+
+class PokemonWindow : public ::testing::Test {
+ protected:
+  test::Sandbox box;
+  std::string state = box.makeFile("red.gs0", kStateSize);
+
+  PokemonWindow() { poke(0x36C3, {0x12, 0x34}); }  // coins the pattern would not make
+
+  void poke(size_t offset, std::initializer_list<uint8_t> bytes) {
+    Bytes b = box.readFile(state);
+    for (uint8_t v : bytes) b[offset++] = v;
+    box.writeFile(state, b);
+  }
+  Pokemon* open() {
+    return static_cast<Pokemon*>(
+        showWindow("Pokemon", [] { return static_cast<QWidget*>(new Pokemon); }));
+  }
+  Pokemon* openWithState() {
+    box.writeConfig(kConfig, state + "\r\n");
+    return open();
+  }
+  // Limit off and the file loaded again, so every box holds exactly what the file holds.
+  Pokemon* openUnlimited() {
+    Pokemon* w = openWithState();
+    item(w, "MenuFileLimit")->trigger();
+    click(w, "Command3");
+    return w;
+  }
+  static QComboBox* species(Pokemon* w) { return w->findChild<QComboBox*>("Combo1"); }
+  static QString text(Pokemon* w, int n) { return w->box(QString("Text%1").arg(n))->text(); }
+  static void type(Pokemon* w, int n, const QString& t) {
+    NumericBox* b = w->box(QString("Text%1").arg(n));
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, t);
+  }
+  static void typeSpecies(Pokemon* w, const QString& t) {
+    QLineEdit* edit = species(w)->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, t);
+  }
+  static QPushButton* button(Pokemon* w, const char* name) {
+    return w->findChild<QPushButton*>(name);
+  }
+  static void click(Pokemon* w, const char* name) {
+    QTest::mouseClick(button(w, name), Qt::LeftButton);
+  }
+  static QAction* item(Pokemon* w, const char* name) { return w->findChild<QAction*>(name); }
+  Bytes with(Bytes b, std::initializer_list<std::pair<size_t, std::vector<uint8_t>>> changes) {
+    for (const auto& [offset, bytes] : changes) {
+      for (size_t i = 0; i < bytes.size(); ++i) b[offset + i] = bytes[i];
+    }
+    return b;
+  }
+};
+
+TEST_F(PokemonWindow, TheMenuItemOpensItAndClosingReturnsToTheMainWindow) {
+  setMainWindowShow([] { ShowMainWindow(); });
+  ShowMainWindow();
+  box.writeConfig(kConfig, state + "\r\n");
+  QWidget* main = findWindow("form1");
+  ASSERT_NE(main, nullptr);
+  auto* menuItem = main->findChild<QAction*>("MenuEditorsGameBoyPokemon");
+  ASSERT_NE(menuItem, nullptr);
+  EXPECT_TRUE(menuItem->isEnabled());
+  EXPECT_EQ(menuItem->text(), QString::fromUtf8("&Pok\u00e9mon - Pikachu"));
+  menuItem->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(findWindow("form1"), nullptr);
+  auto* w = static_cast<Pokemon*>(findWindow("Pokemon"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(text(w, 3), "1234");  // the remembered savestate, loaded at once
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(findWindow("Pokemon"), nullptr);
+  ASSERT_NE(findWindow("form1"), nullptr);
+  EXPECT_TRUE(findWindow("form1")->isVisible());
+  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+}
+
+TEST_F(PokemonWindow, WindowDesign) {
+  Pokemon* w = open();
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Pok\u00e9mon v1.04"));
+  EXPECT_EQ(w->centralWidget()->size(), QSize(225, 169));  // 3375 x 2535 twips
+  struct Caption {
+    const char* name;
+    QString caption;
+    QRect where;
+  } captions[] = {
+      {"Label1", "Level", {8, 48, 33, 17}},
+      {"Label2", "Money", {80, 48, 41, 17}},
+      {"Label3", "Coins", {8, 72, 33, 17}},
+      {"Label4", "Time", {96, 72, 25, 17}},
+  };
+  for (const Caption& c : captions) {
+    auto* label = w->findChild<QLabel*>(c.name);
+    ASSERT_NE(label, nullptr) << c.name;
+    EXPECT_EQ(label->text(), c.caption);
+    EXPECT_EQ(label->geometry(), c.where) << c.name;
+  }
+  EXPECT_EQ(button(w, "Command1")->text(),
+            QString::fromUtf8("All Pok\u00e9mon Seen and Caught-Sram"));
+  EXPECT_EQ(button(w, "Command4")->text(), kToggleCaption);
+  EXPECT_EQ(button(w, "Command2")->text(), "Save");
+  EXPECT_EQ(button(w, "Command3")->text(), "Cancel");
+  EXPECT_EQ(button(w, "Command2")->geometry(), QRect(64, 144, 73, 17));
+  EXPECT_EQ(species(w)->geometry(), QRect(8, 8, 209, 21));
+  EXPECT_EQ(w->box("Text6")->geometry(), QRect(192, 64, 25, 19));
+  auto* money = w->findChild<QLineEdit*>("Text2");
+  EXPECT_EQ(money->text(), "Next version...");
+  EXPECT_FALSE(money->isEnabled());
+  EXPECT_FALSE(button(w, "Command1")->isEnabled());
+  for (int n : {1, 3, 4, 5, 6}) EXPECT_EQ(text(w, n), QString()) << n;
+  EXPECT_EQ(w->box("Text1")->maximum(), 99);
+  EXPECT_EQ(w->box("Text3")->maximum(), 9999);
+  EXPECT_EQ(w->box("Text4")->maximum(), std::nullopt);
+
+  QStringList top;
+  for (QAction* a : w->menuBar()->actions()) top << a->text();
+  EXPECT_EQ(top, (QStringList{"&File", "&Help"}));
+  QStringList fileItems;
+  for (QAction* a : w->findChild<QMenu*>("MenuFile")->actions()) fileItems << a->objectName();
+  EXPECT_EQ(fileItems, (QStringList{"MenuFileLoad", "MenuFileLimit", "MenuFileExit"}));
+  EXPECT_EQ(item(w, "MenuFileLimit")->text(), "L&imit");
+  EXPECT_TRUE(item(w, "MenuFileLimit")->isChecked());
+  EXPECT_EQ(item(w, "MenuHelpAbout")->text(), "&About");
+
+  // Tab order among the controls that take the focus.
+  QStringList order;
+  QWidget* at = species(w);
+  do {
+    if (at->isEnabled() && (at->focusPolicy() & Qt::TabFocus) && !at->focusProxy() &&
+        at->objectName().contains(QRegularExpression("^(Combo|Command|Text)\\d$"))) {
+      order << at->objectName();
+    }
+    at = at->nextInFocusChain();
+  } while (at != species(w));
+  EXPECT_EQ(order, (QStringList{"Combo1", "Command2", "Command3", "Command4", "Text1", "Text3",
+                                "Text4", "Text5", "Text6"}));
+}
+
+TEST_F(PokemonWindow, SpeciesListIsSortedWithoutRegardToCase) {
+  Pokemon* w = open();
+  QComboBox* list = species(w);
+  EXPECT_TRUE(list->isEditable());
+  EXPECT_EQ(list->currentText(), "Load a File!!");
+  ASSERT_EQ(list->count(), 150);
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+  QStringList expected;
+  for (const Species& s : SpeciesTable()) expected << s.name;
+  std::sort(expected.begin(), expected.end(),
+            [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+  EXPECT_EQ(entries, expected);
+  EXPECT_EQ(entries.front(), "Abra");
+  EXPECT_EQ(entries.back(), "Zubat");
+  // "NidoKing" sorts among the other Nido names, not before every small letter.
+  EXPECT_EQ(entries.indexOf("NidoKing") + 1, entries.indexOf("Nidoqueen"));
+}
+
+TEST_F(PokemonWindow, LoadShowsEachValueFromItsOffset) {
+  poke(0x30F7, {84});
+  poke(0x3112, {42});
+  poke(0x36C3, {0x01, 0x05});
+  poke(0x3B60, {5, 77, 30, 59});  // the byte between hours and minutes is not read
+  poke(0x5B60, {9, 9, 9, 9});     // the second copy is not read either
+  Pokemon* w = openWithState();
+  EXPECT_TRUE(box.dialogs.messages.empty());
+  EXPECT_EQ(w->thisFile().toStdString(), state);
+  EXPECT_EQ(species(w)->currentText(), "Pikachu");
+  EXPECT_EQ(text(w, 1), "42");
+  EXPECT_EQ(text(w, 3), "105");
+  EXPECT_EQ(text(w, 4), "5");
+  EXPECT_EQ(text(w, 5), "30");
+  EXPECT_EQ(text(w, 6), "59");
+}
+
+TEST_F(PokemonWindow, SaveWritesExactlyTheNamedBytes) {
+  Pokemon* w = openUnlimited();
+  const Bytes before = box.readFile(state);
+  species(w)->setCurrentIndex(species(w)->findText("Pikachu"));  // chosen from the list
+  type(w, 1, "12");
+  type(w, 3, "7");
+  type(w, 4, "5");
+  type(w, 5, "6");
+  type(w, 6, "7");
+  click(w, "Command2");
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_EQ(box.dialogs.messages[0].title, QString::fromUtf8("Pok\u00e9mon"));
+  EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
+  EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Exclamation);
+  EXPECT_EQ(box.readFile(state), with(before, {{0x30F7, {84}},
+                                               {0x3112, {12}},
+                                               {0x36C3, {0x00, 0x07}},
+                                               {0x3B60, {5}},
+                                               {0x5B60, {5}},
+                                               {0x3B62, {6, 7}},
+                                               {0x5B62, {6, 7}}}));
+}
+
+TEST_F(PokemonWindow, SaveWithoutEditsKeepsEveryValueAndCopiesThePlayTime) {
+  struct Case {
+    uint8_t code;
+    QString shown;
+  } cases[] = {{31, "???"}, {196, "???"}, {0, "NOT in battle!"}, {21, "Mew"}};
+  for (const Case& c : cases) {
+    poke(0x30F7, {c.code});
+    Pokemon* w = openUnlimited();
+    EXPECT_EQ(species(w)->currentText(), c.shown);
+    const Bytes before = box.readFile(state);
+    click(w, "Command2");
+    EXPECT_EQ(box.readFile(state), with(before, {{0x5B60, {before[0x3B60]}},
+                                                 {0x5B62, {before[0x3B62], before[0x3B63]}}}))
+        << int(c.code);
+    w->close();
+  }
+}
+
+TEST_F(PokemonWindow, TypedSpeciesNamesMustMatchExactly) {
+  poke(0x30F7, {31});
+  const std::pair<QString, uint8_t> cases[] = {
+      {"Rhydon", 1},    {"rhydon", 21},      {"Mr. Mime", 42},  {"NOT in battle!", 0},
+      {"Pikachu ", 21}, {"Victreebel", 190}, {"Missingno", 21},
+  };
+  Pokemon* w = openWithState();
+  for (const auto& [typed, code] : cases) {
+    typeSpecies(w, typed);
+    EXPECT_EQ(species(w)->currentText(), typed);
+    click(w, "Command2");
+    EXPECT_EQ(box.readFile(state)[0x30F7], code) << typed.toStdString();
+  }
+  // Once the box shows a name, "???" typed back in is no name: the fallback code.
+  poke(0x30F7, {84});
+  click(w, "Command3");
+  typeSpecies(w, "???");
+  click(w, "Command2");
+  EXPECT_EQ(box.readFile(state)[0x30F7], 21);
+}
+
+TEST_F(PokemonWindow, LimitHoldsLevelAndCoinsOnly) {
+  poke(0x3112, {150});
+  Pokemon* w = openWithState();
+  EXPECT_EQ(text(w, 1), "99");
+  click(w, "Command2");
+  EXPECT_EQ(box.readFile(state)[0x3112], 99);
+
+  poke(0x3112, {150});
+  item(w, "MenuFileLimit")->trigger();
+  EXPECT_FALSE(item(w, "MenuFileLimit")->isChecked());
+  click(w, "Command3");
+  EXPECT_EQ(text(w, 1), "150");
+  click(w, "Command2");
+  EXPECT_EQ(box.readFile(state)[0x3112], 150);
+
+  item(w, "MenuFileLimit")->trigger();
+  EXPECT_EQ(text(w, 1), "150");  // switching the item leaves the boxes alone
+  type(w, 3, "10000");
+  EXPECT_EQ(text(w, 3), "9999");
+  type(w, 1, "0150");
+  EXPECT_EQ(text(w, 1), "99");
+  type(w, 4, "300");  // the time boxes have no maximum
+  EXPECT_EQ(text(w, 4), "300");
+  // Only digits reach the boxes.
+  type(w, 5, "1a-2.3 ");
+  EXPECT_EQ(text(w, 5), "123");
+}
+
+TEST_F(PokemonWindow, CoinsAreFourDecimalDigitsHighByteFirst) {
+  Pokemon* w = openWithState();
+  const std::pair<QString, std::vector<uint8_t>> cases[] = {
+      {"7", {0x00, 0x07}},    {"105", {0x01, 0x05}}, {"1234", {0x12, 0x34}},
+      {"9999", {0x99, 0x99}}, {"", {0x00, 0x00}},    {"60", {0x00, 0x60}},
+  };
+  for (const auto& [typed, bytes] : cases) {
+    type(w, 3, typed);
+    click(w, "Command2");
+    const Bytes b = box.readFile(state);
+    EXPECT_EQ((std::vector<uint8_t>{b[0x36C3], b[0x36C4]}), bytes) << typed.toStdString();
+  }
+  poke(0x36C3, {0x00, 0x00});
+  click(w, "Command3");
+  EXPECT_EQ(text(w, 3), "0");
+}
+
+TEST_F(PokemonWindow, DecimalsRoundHalfToEven) {
+  Pokemon* w = openWithState();
+  const std::pair<QString, uint8_t> cases[] = {
+      {"12.5", 12}, {"13.5", 14}, {"12.51", 13}, {"0.5", 0}, {"254.5", 254}};
+  for (const auto& [pasted, value] : cases) {
+    w->box("Text4")->setText(pasted);  // as pasted: the key filter lets no point through
+    click(w, "Command2");
+    const Bytes b = box.readFile(state);
+    EXPECT_EQ(b[0x3B60], value) << pasted.toStdString();
+    EXPECT_EQ(b[0x5B60], value) << pasted.toStdString();
+  }
+  // Under Limit a decimal is read the same way and held to the maximum.
+  w->box("Text1")->setText("150.4");
+  EXPECT_EQ(text(w, 1), "99");
+  w->box("Text1")->setText("2.5");
+  EXPECT_EQ(text(w, 1), "2");
+}
+
+TEST_F(PokemonWindow, ToggleFillsTheFlagsOnEverySaveWhileArmed) {
+  Pokemon* w = openUnlimited();
+  const Bytes before = box.readFile(state);
+  click(w, "Command4");
+  EXPECT_EQ(button(w, "Command4")->text(), "OK!");
+  EXPECT_EQ(w->focusWidget(), button(w, "Command2"));
+  click(w, "Command2");
+  Bytes flags = before;
+  for (uint32_t o = 0x3416; o <= 0x343B; ++o) flags[o] = 0xFF;
+  flags[0x3428] = flags[0x343B] = 0x7F;
+  Bytes b = box.readFile(state);
+  EXPECT_EQ(b[0x3415], before[0x3415]);
+  EXPECT_EQ(b[0x343C], before[0x343C]);
+  for (uint32_t o = 0x3415; o <= 0x343C; ++o) EXPECT_EQ(b[o], flags[o]) << std::hex << o;
+  // Saving and cancelling keep the caption; the next save fills again.
+  click(w, "Command3");
+  EXPECT_EQ(button(w, "Command4")->text(), "OK!");
+  poke(0x3416, {0x00});
+  poke(0x343B, {0x00});
+  click(w, "Command2");
+  b = box.readFile(state);
+  EXPECT_EQ(b[0x3416], 0xFF);
+  EXPECT_EQ(b[0x343B], 0x7F);
+  // Clicked back: later saves leave the flags alone.
+  click(w, "Command4");
+  EXPECT_EQ(button(w, "Command4")->text(), kToggleCaption);
+  EXPECT_EQ(w->focusWidget(), button(w, "Command2"));
+  poke(0x3416, {0x00});
+  click(w, "Command2");
+  EXPECT_EQ(box.readFile(state)[0x3416], 0x00);
+}
+
+TEST_F(PokemonWindow, RefusalsLeaveTheFileByteForByte) {
+  Pokemon* w = openUnlimited();
+  const Bytes before = box.readFile(state);
+  click(w, "Command4");  // an armed fill is not written either
+  struct Case {
+    int box;
+    QString text;
+    QString message;
+  } cases[] = {
+      {1, "256", "Level must be a whole number from 0 to 255."},
+      {1, "", "Level must be a whole number from 0 to 255."},
+      {3, "12345", "Coins must be a whole number from 0 to 9999."},
+      {4, "", "Time (hours) must be a whole number from 0 to 255."},
+      {5, "abc", "Time (minutes) must be a whole number from 0 to 255."},
+      {6, "-1", "Time (seconds) must be a whole number from 0 to 255."},
+      {6, "255.5", "Time (seconds) must be a whole number from 0 to 255."},
+  };
+  for (const Case& c : cases) {
+    click(w, "Command3");
+    box.dialogs.messages.clear();
+    w->box(QString("Text%1").arg(c.box))->setText(c.text);  // as pasted
+    click(w, "Command2");
+    ASSERT_EQ(box.dialogs.messages.size(), 1u) << c.box;
+    EXPECT_EQ(box.dialogs.messages[0].title, QString::fromUtf8("Pok\u00e9mon"));
+    EXPECT_EQ(box.dialogs.messages[0].text, c.message);
+    EXPECT_EQ(box.readFile(state), before);
+  }
+}
+
+TEST_F(PokemonWindow, CoinBytesThatAreNoDecimalDigitsAreShownAndNotSaved) {
+  poke(0x36C3, {0x1A, 0x00});
+  Pokemon* w = openWithState();
+  const Bytes before = box.readFile(state);
+  EXPECT_EQ(text(w, 3), "1A00");
+  click(w, "Command2");
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_EQ(box.dialogs.messages[0].text, "Coins must be a whole number from 0 to 9999.");
+  EXPECT_EQ(box.readFile(state), before);
+  type(w, 3, "1600");
+  click(w, "Command2");
+  EXPECT_EQ(box.readFile(state)[0x36C3], 0x16);
+}
+
+TEST_F(PokemonWindow, ASaveReachesFurtherThanALoad) {
+  // Long enough for every value shown, too short for the second copy of the play time.
+  const std::string shortState = box.makeFile("short.gs0", 0x3B64);
+  box.writeConfig(kConfig, shortState + "\r\n");
+  Pokemon* w = open();
+  EXPECT_EQ(w->thisFile().toStdString(), shortState);
+  w->box("Text3")->setText("5");
+  const Bytes before = box.readFile(shortState);
+  click(w, "Command2");
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.gs0"));
+  EXPECT_EQ(box.readFile(shortState), before);
+
+  // One byte shorter is not loaded at all.
+  const std::string tooShort = box.makeFile("tiny.gs0", 0x3B63);
+  box.dialogs.messages.clear();
+  box.dialogs.openAnswers.push_back(QString::fromStdString(tooShort));
+  item(w, "MenuFileLoad")->trigger();
+  EXPECT_EQ(box.dialogs.openFilters.back(), "HelloGB Savestates (*.gs*);;All Files (*.*)");
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("tiny.gs0"));
+  EXPECT_EQ(w->thisFile().toStdString(), shortState);
+  EXPECT_EQ(box.readFile(tooShort).size(), 0x3B63u);
+}
+
+TEST_F(PokemonWindow, WithoutAFileSaveAndCancelDoNothing) {
+  Pokemon* w = open();
+  EXPECT_EQ(species(w)->currentText(), "Load a File!!");
+  EXPECT_EQ(species(w)->count(), 150);
+  click(w, "Command4");
+  EXPECT_EQ(button(w, "Command4")->text(), "OK!");
+  click(w, "Command2");
+  click(w, "Command3");
+  item(w, "MenuFileLimit")->trigger();
+  EXPECT_FALSE(item(w, "MenuFileLimit")->isChecked());
+  EXPECT_TRUE(box.dialogs.messages.empty());
+  EXPECT_EQ(species(w)->currentText(), "Load a File!!");
+  w->close();
+  EXPECT_EQ(box.config(kConfig), "\r\n");
+  EXPECT_EQ(box.mainWindowShown, 1);
+}
+
+TEST_F(PokemonWindow, FileLoadRemembersThePathForTheNextOpening) {
+  Pokemon* w = open();
+  poke(0x3112, {33});
+  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
+  item(w, "MenuFileLoad")->trigger();
+  EXPECT_EQ(text(w, 1), "33");
+  // A cancelled dialog changes nothing.
+  item(w, "MenuFileLoad")->trigger();
+  EXPECT_EQ(w->thisFile().toStdString(), state);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  w = open();
+  EXPECT_EQ(text(w, 1), "33");
+  EXPECT_EQ(item(w, "MenuFileLimit")->isChecked(), true);
+  EXPECT_EQ(button(w, "Command4")->text(), kToggleCaption);
+}
+
+TEST_F(PokemonWindow, ExitEndsTheProgramWithoutWritingTheConfiguration) {
+  Pokemon* w = open();
+  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
+  item(w, "MenuFileLoad")->trigger();
+  item(w, "MenuFileExit")->trigger();
+  EXPECT_EQ(box.exitCalls, 1);
+  EXPECT_FALSE(box.config(kConfig).has_value());
+}
+
+TEST_F(PokemonWindow, DisabledControlsTakeNoKeyAndNoClick) {
+  Pokemon* w = openUnlimited();
+  const Bytes before = box.readFile(state);
+  click(w, "Command1");
+  auto* money = w->findChild<QLineEdit*>("Text2");
+  QTest::keyClicks(money, "123");
+  EXPECT_EQ(money->text(), "Next version...");
+  EXPECT_TRUE(box.dialogs.messages.empty());
+  EXPECT_EQ(box.readFile(state), before);
+}
+
+TEST_F(PokemonWindow, About) {
+  Pokemon* w = open();
+  item(w, "MenuHelpAbout")->trigger();
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  const test::ShownMessage& m = box.dialogs.messages[0];
+  EXPECT_EQ(m.title, QString::fromUtf8("Pok\u00e9mon Quorvel"));
+  EXPECT_EQ(m.icon, dialogs::Icon::Information);
+  EXPECT_TRUE(m.text.endsWith("\r\n"));
+  const QStringList lines = m.text.split("\r\n");
+  ASSERT_EQ(lines.size(), 12);  // eleven lines, each followed by CR LF
+  EXPECT_EQ(lines[0], "This is for a HelloGB savestate.");
+  EXPECT_EQ(lines[1], QString::fromUtf8("All Pok\u00e9mon Seen and Caught is disabled for now,"));
+  EXPECT_EQ(lines[3], "find out where the checksum is for this game, ");
+  EXPECT_EQ(lines[4], "so it won't work unless you download a different ");
+  EXPECT_TRUE(lines[6].startsWith("the checksum =(  Thanks to "));
+  EXPECT_TRUE(lines[6].endsWith(" for helping me"));
+  EXPECT_EQ(lines[7],
+            QString::fromUtf8("fix my editor =\u00de  Now it shouldn't have any errors."));
+  EXPECT_EQ(lines[8], "");
+  EXPECT_EQ(lines[11], "");
+}
+
+}  // namespace
+}  // namespace sx::pokemon
