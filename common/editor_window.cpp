@@ -170,6 +170,7 @@ void EditorWindow::chooseFile() {
 }
 
 bool EditorWindow::loadFile(const QString& path, bool quiet) {
+  chooseFields(path);
   Bytes image;
   const uint64_t needed = std::max(ReadEnd(fields_), extraReadEnd());
   FileResult read = ReadSaveFile(path.toStdString(), needed, &image);
@@ -221,6 +222,7 @@ bool EditorWindow::save() {
     if (settings_.frame == Frame::Older) checkCommonDialog();
     return false;
   }
+  chooseFields(path);
   Patch patch;
   toggleWrites(&patch);
   std::vector<std::string> texts;

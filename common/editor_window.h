@@ -93,6 +93,10 @@ class EditorWindow : public QMainWindow, public Loadable {
   QWidget* openSecondary(const QString& className, const std::function<QWidget*()>& make);
 
  protected:
+  // Runs before every load and every save with the path about to be read or written. An editor
+  // whose file kinds keep the same fields at different places sets the matching table here
+  // (setFields); the boxes stay the same.
+  virtual void chooseFields(const QString& /*path*/) {}
   // What an editor reads or writes beyond its field table.
   virtual uint64_t extraReadEnd() const { return 0; }
   virtual void showExtras(const Bytes& /*image*/) {}

@@ -282,5 +282,54 @@ TEST_F(Frame_, SecondaryWindowReadsTheEditorsPathAndReturns) {
   EXPECT_EQ(box.config("Sample"), save + "\r\n");  // a secondary window writes none
 }
 
+// A window whose two file kinds keep the one field at different places, told apart by name.
+class TwoKinds : public EditorWindow {
+ public:
+  TwoKinds() : EditorWindow(Sample::Make(Frame::Newer)) {
+    setFields(Table(false));
+    makeBox(fields()[0], this);
+  }
+  static FieldTable Table(bool second) {
+    const uint32_t offset = second ? 9 : 1;
+    std::vector<uint32_t> copies;
+    if (second) copies = {3};
+    return {
+        {.control = "Text1", .label = "HP", .offset = offset, .width = kByte, .copies = copies}};
+  }
+  std::vector<QString> chosen;
+
+ protected:
+  void chooseFields(const QString& path) override {
+    chosen.push_back(path);
+    setFields(Table(path.endsWith(".two")));
+  }
+};
+
+TEST_F(Frame_, FieldTableFollowsTheFileOfEachLoadAndSave) {
+  const std::string one = box.makeFile("a.one", 4);  // too short for the second kind
+  const std::string two = box.makeFile("b.two", 10);
+  const std::string shortTwo = box.makeFile("c.two", 5);
+  auto* w = static_cast<TwoKinds*>(
+      showWindow("TwoKinds", [] { return static_cast<QWidget*>(new TwoKinds); }));
+  box.dialogs.openAnswers.push_back(QString::fromStdString(two));
+  w->chooseFile();
+  EXPECT_EQ(w->box("Text1")->text(), QString::number(test::PatternByte(9)));
+  box.dialogs.openAnswers.push_back(QString::fromStdString(one));
+  w->chooseFile();
+  EXPECT_EQ(w->box("Text1")->text(), QString::number(test::PatternByte(1)));
+  // A failed load of the other kind keeps the path, and the save writes the path's kind.
+  box.dialogs.openAnswers.push_back(QString::fromStdString(shortTwo));
+  w->chooseFile();
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  w->box("Text1")->setText("7");
+  ASSERT_TRUE(w->save());
+  Bytes b = box.readFile(one);
+  ASSERT_EQ(b.size(), 4u);
+  EXPECT_EQ(b[1], 7);
+  EXPECT_EQ(b[3], test::PatternByte(3));
+  EXPECT_EQ(box.readFile(two)[9], test::PatternByte(9));
+  ASSERT_EQ(w->chosen.size(), 4u);
+  EXPECT_EQ(w->chosen.back().toStdString(), one);
+}
 }  // namespace
 }  // namespace sx

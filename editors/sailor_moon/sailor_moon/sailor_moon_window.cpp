@@ -1,0 +1,124 @@
+#include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "common/field_pages.h"
+#include "common/numeric_box.h"
+#include "common/pictures.h"
+
+namespace sx::sailor_moon {
+
+namespace {
+
+const QString kGameTitle = QStringLiteral("Sailor Moon: Another Story");
+
+EditorSettings Settings() {
+  EditorSettings s;
+  s.configName = QStringLiteral("SailorMoonSaveGameEditor");
+  s.fileKind = QStringLiteral("Zsnes Savestates & Sram Saves(*.zst, *.srm)");
+  // Qt separates the patterns of one filter with blanks.
+  s.filePattern = QStringLiteral("*.zs* *.srm");
+  s.gameTitle = kGameTitle;
+  return s;
+}
+
+const EditorRegistration kRegistration("MenuEditorsSuperNintendoSailorMoonRPG", "SailorMoon",
+                                       [] { return static_cast<QWidget*>(new SailorMoon); });
+
+}  // namespace
+
+QString SailorMoon::Caption() {
+  return QStringLiteral("Sailor Moon: Another Story v1.06");
+}
+
+QString SailorMoon::Caption(FileKind kind) {
+  return Caption() + (kind == FileKind::Savestate ? QStringLiteral(" - Savestate Editor")
+                                                  : QStringLiteral(" - Sram Editor"));
+}
+
+QString SailorMoon::AboutText() {
+  const QStringList lines = {
+      QString::fromUtf8("This is for the English Translation of Sailor Moon RPG =\u00de"),
+      QStringLiteral("This is a Sram editor!  I haven't made this since Secret of"),
+      QStringLiteral("Mana II!  I'm also making a Zsnes Savestate editor!  Well, "),
+      QStringLiteral("I haven't tested this fully, so please email me if there is"),
+      QStringLiteral("a bug.  Oh yeah, for now, I have Pluto now! It took me a   "),
+      QStringLiteral("while to make this editor, so I hope your happy!"),
+      QString(),
+      QStringLiteral("Made by the Savantix developers."),
+      QStringLiteral("Updates: see the README that came with Savantix."),
+  };
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+SailorMoon::SailorMoon() : EditorWindow(Settings()) {
+  setObjectName(QStringLiteral("SailorMoon"));
+  setWindowTitle(Caption());
+  setWindowIcon(LetterIcon(QStringLiteral("SM"), QColor(200, 40, 120)));
+  // Both file kinds show the same boxes; the table is chosen again for every file.
+  setFields(SavestateFields());
+
+  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+  addLoadItem(file);
+  addLimitItem(file);
+  addExitItem(file);
+  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
+  addItem(help, QStringLiteral("MenuHelpAbout"), QStringLiteral("A&bout"),
+          [this] { showAbout(QStringLiteral("Sailor Moon RPG Quorvel"), AboutText()); });
+
+  auto* central = new QWidget;
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+
+  QStringList captions = {QStringLiteral("General")};
+  for (const Character& c : kCharacters) captions << QString::fromUtf8(c.name);
+  FieldPages pages = BuildFieldPages(this, captions);
+  pages.tabs->setUsesScrollButtons(false);  // all eleven tabs in view
+  layout->addWidget(pages.tabs);
+  for (QGridLayout* grid : pages.layouts) grid->setRowStretch(grid->rowCount(), 1);
+
+  // The General page's title stands above its two boxes (their rows start at 1).
+  auto* title = new QLabel(kGameTitle);
+  title->setObjectName(QStringLiteral("Label1"));
+  QFont big = title->font();
+  big.setPointSize(24);
+  title->setFont(big);
+  pages.layouts[0]->addWidget(title, 0, 0, 1, 2);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  auto* saveButton = new QPushButton(QStringLiteral("Save!"));
+  saveButton->setObjectName(QStringLiteral("Command1"));
+  auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
+  cancelButton->setObjectName(QStringLiteral("Command2"));
+  connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+  buttons->addWidget(saveButton);
+  buttons->addWidget(cancelButton);
+  layout->addLayout(buttons);
+}
+
+void SailorMoon::chooseFields(const QString& path) {
+  kind_ = KindOfPath(path.toStdString());
+  setFields(FieldsOf(kind_));
+}
+
+void SailorMoon::beforeShow() {
+  setWindowTitle(Caption(kind_));
+  clearText();
+}
+
+void SailorMoon::clearText() {
+  for (const Field& f : fields()) {
+    if (NumericBox* b = box(QString::fromStdString(f.control))) b->clear();
+  }
+}
+
+}  // namespace sx::sailor_moon
