@@ -26,6 +26,10 @@ const QString kArmed = QStringLiteral("OK!");
 
 }  // namespace
 
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
 QString appFolder() {
   if (!AppFolderOverride().isEmpty()) return AppFolderOverride();
   return QCoreApplication::applicationDirPath();
@@ -107,10 +111,28 @@ void EditorWindow::showAbout(const QString& title, const QString& text) {
   dialogs::message(this, title, text, dialogs::Icon::Information);
 }
 
-QPushButton* EditorWindow::makeToggle(const QString& objectName, const QString& caption,
-                                      QWidget* parent) {
+void EditorWindow::addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
+                                 const QString& aboutText) {
+  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+  addLoadItem(file);
+  addLimitItem(file);
+  addExitItem(file);
+  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
+  addItem(help, QStringLiteral("MenuHelpAbout"), aboutCaption,
+          [this, aboutTitle, aboutText] { showAbout(aboutTitle, aboutText); });
+}
+
+QPushButton* EditorWindow::makeButton(const QString& objectName, const QString& caption,
+                                      QWidget* parent, std::function<void()> onClick) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(objectName);
+  if (onClick) connect(button, &QPushButton::clicked, this, [onClick] { onClick(); });
+  return button;
+}
+
+QPushButton* EditorWindow::makeToggle(const QString& objectName, const QString& caption,
+                                      QWidget* parent) {
+  QPushButton* button = makeButton(objectName, caption, parent);
   button->setProperty(kToggleCaption, caption);
   connect(button, &QPushButton::clicked, button, [button] {
     const QString own = button->property(kToggleCaption).toString();

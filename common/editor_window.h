@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -36,6 +37,14 @@ struct EditorSettings {
   QString savedText = QStringLiteral("Saved!");
   bool confirmSave = true;
 };
+
+// The closing lines of every about text: who made the program and where updates are found.
+inline const QString kMadeByLine = QStringLiteral("Made by the Savantix developers.");
+inline const QString kUpdatesLine =
+    QStringLiteral("Updates: see the README that came with Savantix.");
+
+// A rectangle given in twips (1/1440 inch), in pixels: 15 twips to a pixel.
+QRect Twips(int left, int top, int width, int height);
 
 // The program's folder, where configuration files live (tests point it elsewhere).
 QString appFolder();
@@ -69,6 +78,13 @@ class EditorWindow : public QMainWindow, public Loadable {
                    std::function<void()> action);
   // The about message box with the information icon.
   void showAbout(const QString& title, const QString& text);
+  // The newer editors' menus: File with Load, Limit and Exit; Help with the about box.
+  void addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
+                     const QString& aboutText);
+
+  // A button with its object name; `onClick` runs when it is clicked.
+  QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
+                          std::function<void()> onClick = {});
 
   // A button whose caption turns to "OK!" and back; while it shows "OK!" every save carries out
   // its action.

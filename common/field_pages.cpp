@@ -1,5 +1,6 @@
 #include "common/field_pages.h"
 
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -19,6 +20,16 @@ void AddFieldRows(EditorWindow* window, QGridLayout* grid, int page) {
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
   }
+}
+
+QLabel* AddPageTitle(QGridLayout* grid, const QString& title) {
+  auto* label = new QLabel(title);
+  QFont big = label->font();
+  big.setPointSize(24);
+  label->setFont(big);
+  // Row 0 stays free above the field rows, which start at 1.
+  grid->addWidget(label, 0, 0, 1, 2);
+  return label;
 }
 
 FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QWidget* parent) {

@@ -2,10 +2,12 @@
 // page its table row names, in table order.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <vector>
 
 class QGridLayout;
+class QLabel;
 class QTabWidget;
 class QWidget;
 
@@ -21,6 +23,9 @@ struct FieldPages {
 
 FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions,
                            QWidget* parent = nullptr);
+
+// A page's title in large letters, above its fields.
+QLabel* AddPageTitle(QGridLayout* grid, const QString& title);
 
 // Adds a label and a box for each field of the window's table to the given grid (for windows
 // without tabs).

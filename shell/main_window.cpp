@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include "common/dialogs.h"
+#include "common/editor_window.h"
 #include "common/pictures.h"
 #include "common/windows.h"
 
@@ -57,8 +58,8 @@ QString MainAboutText() {
       QStringLiteral("Well, this program is every savegame editor I've ever"),
       QStringLiteral("made put in one program!  Pretty cool, huh?  Enjoy!"),
       QString(),
-      QStringLiteral("Made by the Savantix developers."),
-      QStringLiteral("Updates: see the README that came with Savantix."),
+      kMadeByLine,
+      kUpdatesLine,
   };
   QString text;
   for (const QString& line : lines) text += line + QChar('\r');

@@ -32,25 +32,12 @@ EditorSettings Settings() {
 const EditorRegistration kRegistration("MenuEditorsGameBoyPokemon", "Pokemon",
                                        [] { return static_cast<QWidget*>(new Pokemon); });
 
-// The window is laid out in twips, 15 to a pixel.
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& where,
                   QWidget* parent) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
   label->setGeometry(where);
   return label;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& caption, const QRect& where,
-                        QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(where);
-  return button;
 }
 
 }  // namespace
@@ -66,8 +53,8 @@ QString Pokemon::AboutText() {
       QStringLiteral("the checksum =(  Thanks to our testers for helping me"),
       QStringLiteral("fix my editor =\u00de  Now it shouldn't have any errors."),
       QString(),
-      QStringLiteral("Made by the Savantix developers."),
-      QStringLiteral("Updates: see the README that came with Savantix."),
+      kMadeByLine,
+      kUpdatesLine,
   };
   QString text;
   for (const QString& line : lines) text += line + QStringLiteral("\r\n");
@@ -80,13 +67,7 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
   setWindowIcon(LetterIcon(QStringLiteral("P"), QColor(230, 190, 20)));
   setFields(Fields());
 
-  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
-  addLoadItem(file);
-  addLimitItem(file);
-  addExitItem(file);
-  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
-  addItem(help, QStringLiteral("MenuHelpAbout"), QStringLiteral("&About"),
-          [this] { showAbout(QStringLiteral("Pok\u00e9mon Quorvel"), AboutText()); });
+  addNewerMenus(QStringLiteral("&About"), kTitle + QStringLiteral(" Quorvel"), AboutText());
 
   auto* area = new QWidget;
   area->setObjectName(QStringLiteral("ClientArea"));
@@ -125,19 +106,19 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
   NumericBox* minutes = fieldBox(3, Twips(2400, 960, 375, 285));
   NumericBox* seconds = fieldBox(4, Twips(2880, 960, 375, 285));
 
-  auto* sram = MakeButton(QStringLiteral("Command1"),
-                          QStringLiteral("All Pok\u00e9mon Seen and Caught-Sram"),
-                          Twips(120, 1440, 3135, 255), area);
+  QPushButton* sram = makeButton(QStringLiteral("Command1"),
+                                 QStringLiteral("All Pok\u00e9mon Seen and Caught-Sram"), area);
+  sram->setGeometry(Twips(120, 1440, 3135, 255));
   sram->setEnabled(false);
   seenAndCaught_ = makeToggle(QStringLiteral("Command4"),
                               QStringLiteral("All Pok\u00e9mon Seen and Caught-Savestate"), area);
   seenAndCaught_->setGeometry(Twips(120, 1800, 3135, 255));
-  auto* saveButton = MakeButton(QStringLiteral("Command2"), QStringLiteral("Save"),
-                                Twips(960, 2160, 1095, 255), area);
-  auto* cancelButton = MakeButton(QStringLiteral("Command3"), QStringLiteral("Cancel"),
-                                  Twips(2160, 2160, 1095, 255), area);
-  connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
-  connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+  QPushButton* saveButton =
+      makeButton(QStringLiteral("Command2"), QStringLiteral("Save"), area, [this] { save(); });
+  saveButton->setGeometry(Twips(960, 2160, 1095, 255));
+  QPushButton* cancelButton =
+      makeButton(QStringLiteral("Command3"), QStringLiteral("Cancel"), area, [this] { cancel(); });
+  cancelButton->setGeometry(Twips(2160, 2160, 1095, 255));
   // After the caption has switched, the focus goes to Save.
   connect(seenAndCaught_, &QPushButton::clicked, saveButton,
           [saveButton] { saveButton->setFocus(); });

@@ -39,12 +39,6 @@ EditorSettings CharacterSettings(const Character& c) {
   return s;
 }
 
-QPushButton* Button(const QString& name, const QString& caption) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  return button;
-}
-
 const EditorRegistration kRegistration("MenuEditorsGenesisPS4", "PS4",
                                        [] { return static_cast<QWidget*>(new PS4); });
 
@@ -85,12 +79,8 @@ PS4::PS4() : EditorWindow(Settings()) {
   label->setBuddy(money);
   grid->addWidget(label, 0, 0);
   grid->addWidget(money, 0, 1);
-  QPushButton* load = Button(QStringLiteral("Command1"), QStringLiteral("Load"));
-  QPushButton* saveButton = Button(QStringLiteral("Command2"), QStringLiteral("Save"));
-  connect(load, &QPushButton::clicked, this, [this] { chooseFile(); });
-  connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
-  grid->addWidget(load, 1, 0);
-  grid->addWidget(saveButton, 1, 1);
+  grid->addWidget(makeButton("Command1", "Load", nullptr, [this] { chooseFile(); }), 1, 0);
+  grid->addWidget(makeButton("Command2", "Save", nullptr, [this] { save(); }), 1, 1);
   resize(211, 64 + menuBar()->sizeHint().height());
 }
 
@@ -136,12 +126,10 @@ PS4Character::PS4Character(const Character& character, EditorWindow* owner)
   }
   layout->addLayout(grid);
   auto* buttons = new QHBoxLayout;
-  QPushButton* maxOut = Button(QStringLiteral("Command2"), QStringLiteral("Max HP/FP"));
+  QPushButton* maxOut = makeButton("Command2", "Max HP/FP", nullptr);
   maxOut->setEnabled(false);  // part of the design, never in use
-  QPushButton* edit = Button(QStringLiteral("Command1"), QStringLiteral("Edit It!"));
-  connect(edit, &QPushButton::clicked, this, [this] { save(); });
   buttons->addWidget(maxOut);
-  buttons->addWidget(edit);
+  buttons->addWidget(makeButton("Command1", "Edit It!", nullptr, [this] { save(); }));
   layout->addLayout(buttons);
   resize(222, 239);
 }
@@ -174,7 +162,7 @@ PS4About::PS4About(QWidget* owner) : SecondaryWindow(owner) {
                                 "their findings.")},
       {"Label3", QStringLiteral("Made by:")},
       {"Label4", QStringLiteral("The Savantix developers")},
-      {"Label6", QStringLiteral("Updates: see the README that came with Savantix.")},
+      {"Label6", kUpdatesLine},
   };
   for (const Line& line : lines) {
     auto* label = new QLabel(line.text);

@@ -1,10 +1,8 @@
 #include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -52,8 +50,8 @@ QString SailorMoon::AboutText() {
       QStringLiteral("a bug.  Oh yeah, for now, I have Pluto now! It took me a   "),
       QStringLiteral("while to make this editor, so I hope your happy!"),
       QString(),
-      QStringLiteral("Made by the Savantix developers."),
-      QStringLiteral("Updates: see the README that came with Savantix."),
+      kMadeByLine,
+      kUpdatesLine,
   };
   return lines.join(QStringLiteral("\r\n"));
 }
@@ -65,13 +63,7 @@ SailorMoon::SailorMoon() : EditorWindow(Settings()) {
   // Both file kinds show the same boxes; the table is chosen again for every file.
   setFields(SavestateFields());
 
-  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
-  addLoadItem(file);
-  addLimitItem(file);
-  addExitItem(file);
-  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
-  addItem(help, QStringLiteral("MenuHelpAbout"), QStringLiteral("A&bout"),
-          [this] { showAbout(QStringLiteral("Sailor Moon RPG Quorvel"), AboutText()); });
+  addNewerMenus(QStringLiteral("A&bout"), QStringLiteral("Sailor Moon RPG Quorvel"), AboutText());
 
   auto* central = new QWidget;
   setCentralWidget(central);
@@ -85,23 +77,12 @@ SailorMoon::SailorMoon() : EditorWindow(Settings()) {
   for (QGridLayout* grid : pages.layouts) grid->setRowStretch(grid->rowCount(), 1);
 
   // The General page's title stands above its two boxes (their rows start at 1).
-  auto* title = new QLabel(kGameTitle);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont big = title->font();
-  big.setPointSize(24);
-  title->setFont(big);
-  pages.layouts[0]->addWidget(title, 0, 0, 1, 2);
+  AddPageTitle(pages.layouts[0], kGameTitle)->setObjectName(QStringLiteral("Label1"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto* saveButton = new QPushButton(QStringLiteral("Save!"));
-  saveButton->setObjectName(QStringLiteral("Command1"));
-  auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
-  cancelButton->setObjectName(QStringLiteral("Command2"));
-  connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
-  connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-  buttons->addWidget(saveButton);
-  buttons->addWidget(cancelButton);
+  buttons->addWidget(makeButton("Command1", "Save!", nullptr, [this] { save(); }));
+  buttons->addWidget(makeButton("Command2", "Cancel", nullptr, [this] { cancel(); }));
   layout->addLayout(buttons);
 }
 

@@ -1,10 +1,8 @@
 #include "editors/snes_tabbed/chrono_trigger/chrono_trigger_window.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -47,8 +45,8 @@ QString CTrigger::AboutText() {
       QStringLiteral("to everyone who sent in bug reports,"),
       QStringLiteral("and to you for using it."),
       QString(),
-      QStringLiteral("Made by the Savantix developers."),
-      QStringLiteral("Updates: see the README that came with Savantix."),
+      kMadeByLine,
+      kUpdatesLine,
   };
   return lines.join(QStringLiteral("\r\n"));
 }
@@ -59,13 +57,7 @@ CTrigger::CTrigger() : EditorWindow(Settings()) {
   setWindowIcon(LetterIcon(QStringLiteral("CT"), QColor(30, 90, 170)));
   setFields(Fields());
 
-  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
-  addLoadItem(file);
-  addLimitItem(file);
-  addExitItem(file);
-  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
-  addItem(help, QStringLiteral("MenuHelpAbout"), QStringLiteral("A&bout"),
-          [this] { showAbout(QStringLiteral("Chrono Trigger Quorvel"), AboutText()); });
+  addNewerMenus(QStringLiteral("A&bout"), QStringLiteral("Chrono Trigger Quorvel"), AboutText());
 
   const QPixmap portrait = Emblem(147, QColor(30, 90, 170), QStringLiteral("CT"));
   auto* background = new Background;
@@ -80,11 +72,7 @@ CTrigger::CTrigger() : EditorWindow(Settings()) {
 
   // The General page: its title, the two toggle buttons and the picture.
   QGridLayout* general = pages.layouts[0];
-  auto* title = new QLabel(QStringLiteral("Chrono Trigger"));
-  QFont big = title->font();
-  big.setPointSize(24);
-  title->setFont(big);
-  general->addWidget(title, 0, 0, 1, 2);  // above the two fields
+  AddPageTitle(general, QStringLiteral("Chrono Trigger"));
   allMagic_ = makeToggle(QStringLiteral("Command4"), QStringLiteral("All Magic!!"), nullptr);
   allItems_ = makeToggle(QStringLiteral("Command3"), QStringLiteral("All / Max out Items!"), nullptr);
   int row = general->rowCount();
@@ -97,14 +85,8 @@ CTrigger::CTrigger() : EditorWindow(Settings()) {
   general->setRowStretch(row + 3, 1);
 
   auto* buttons = new QHBoxLayout;
-  auto* saveButton = new QPushButton(QStringLiteral("Save!"));
-  saveButton->setObjectName(QStringLiteral("Command1"));
-  auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
-  cancelButton->setObjectName(QStringLiteral("Command2"));
-  connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
-  connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-  buttons->addWidget(saveButton);
-  buttons->addWidget(cancelButton);
+  buttons->addWidget(makeButton("Command1", "Save!", nullptr, [this] { save(); }));
+  buttons->addWidget(makeButton("Command2", "Cancel", nullptr, [this] { cancel(); }));
   layout->addLayout(buttons);
   resize(640, 560);  // wide enough for all eight tabs
 }
