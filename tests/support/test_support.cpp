@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QAction>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,7 @@
 
 #include "common/config_file.h"
 #include "common/editor_window.h"
+#include "common/numeric_box.h"
 #include "common/windows.h"
 
 namespace sx::test {
@@ -79,6 +83,40 @@ void Sandbox::writeFile(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+void Sandbox::poke(const std::string& path, size_t offset, const Bytes& bytes) {
+  Bytes b = readFile(path);
+  std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
+  writeFile(path, b);
+}
+
+Bytes PatternWith(size_t size, std::initializer_list<std::pair<size_t, Bytes>> changes) {
+  Bytes b(size);
+  for (size_t i = 0; i < size; ++i) b[i] = PatternByte(i);
+  for (const auto& [offset, bytes] : changes) {
+    std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
+  }
+  return b;
+}
+
+NumericBox* BoxOf(QWidget* window, int n) {
+  return window->findChild<NumericBox*>(QStringLiteral("Text%1").arg(n));
+}
+
+QString BoxText(QWidget* window, int n) { return BoxOf(window, n)->text(); }
+
+void TypeInto(QWidget* window, int n, const QString& text) {
+  NumericBox* b = BoxOf(window, n);
+  b->selectAll();
+  QTest::keyClick(b, Qt::Key_Backspace);
+  QTest::keyClicks(b, text);
+}
+
+void Click(QWidget* window, const char* button) {
+  QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+QAction* Item(QWidget* window, const char* action) { return window->findChild<QAction*>(action); }
 
 Bytes Sandbox::readFile(const std::string& path) const {
   std::ifstream in(path, std::ios::binary);

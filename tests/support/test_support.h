@@ -12,6 +12,13 @@
 #include "common/dialogs.h"
 #include "common/save_file.h"
 
+class QAction;
+class QWidget;
+
+namespace sx {
+class NumericBox;
+}
+
 namespace sx::test {
 
 struct ShownMessage {
@@ -53,6 +60,8 @@ class Sandbox {
   // Writes a file of `size` bytes: a repeating pattern (so untouched bytes are recognisable).
   std::string makeFile(const std::string& name, size_t size);
   void writeFile(const std::string& path, const Bytes& bytes);
+  // Changes bytes of an existing file in place.
+  void poke(const std::string& path, size_t offset, const Bytes& bytes);
   Bytes readFile(const std::string& path) const;
   // The configuration file's contents, or nothing when there is none.
   std::optional<std::string> config(const std::string& configName) const;
@@ -68,6 +77,17 @@ class Sandbox {
 
 // The pattern byte makeFile puts at an offset.
 inline uint8_t PatternByte(size_t offset) { return static_cast<uint8_t>((offset * 7 + 3) & 0xFF); }
+
+// What makeFile writes, with the given bytes changed: the file a save should leave.
+Bytes PatternWith(size_t size, std::initializer_list<std::pair<size_t, Bytes>> changes = {});
+
+// A window's numeric box TextN, and what a person does with the controls.
+NumericBox* BoxOf(QWidget* window, int n);
+QString BoxText(QWidget* window, int n);
+// Selects the box's text, erases it and types the new text key by key.
+void TypeInto(QWidget* window, int n, const QString& text);
+void Click(QWidget* window, const char* button);
+QAction* Item(QWidget* window, const char* action);
 
 // Closes and deletes every top-level window left over from a test.
 void CloseAllWindows();

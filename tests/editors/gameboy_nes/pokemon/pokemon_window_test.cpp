@@ -34,11 +34,7 @@ class PokemonWindow : public ::testing::Test {
 
   PokemonWindow() { poke(0x36C3, {0x12, 0x34}); }  // coins the pattern would not make
 
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) {
-    Bytes b = box.readFile(state);
-    for (uint8_t v : bytes) b[offset++] = v;
-    box.writeFile(state, b);
-  }
+  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
   Pokemon* open() {
     return static_cast<Pokemon*>(
         showWindow("Pokemon", [] { return static_cast<QWidget*>(new Pokemon); }));
@@ -55,13 +51,8 @@ class PokemonWindow : public ::testing::Test {
     return w;
   }
   static QComboBox* species(Pokemon* w) { return w->findChild<QComboBox*>("Combo1"); }
-  static QString text(Pokemon* w, int n) { return w->box(QString("Text%1").arg(n))->text(); }
-  static void type(Pokemon* w, int n, const QString& t) {
-    NumericBox* b = w->box(QString("Text%1").arg(n));
-    b->selectAll();
-    QTest::keyClick(b, Qt::Key_Backspace);
-    QTest::keyClicks(b, t);
-  }
+  static QString text(Pokemon* w, int n) { return test::BoxText(w, n); }
+  static void type(Pokemon* w, int n, const QString& t) { test::TypeInto(w, n, t); }
   static void typeSpecies(Pokemon* w, const QString& t) {
     QLineEdit* edit = species(w)->lineEdit();
     edit->selectAll();
@@ -71,10 +62,8 @@ class PokemonWindow : public ::testing::Test {
   static QPushButton* button(Pokemon* w, const char* name) {
     return w->findChild<QPushButton*>(name);
   }
-  static void click(Pokemon* w, const char* name) {
-    QTest::mouseClick(button(w, name), Qt::LeftButton);
-  }
-  static QAction* item(Pokemon* w, const char* name) { return w->findChild<QAction*>(name); }
+  static void click(Pokemon* w, const char* name) { test::Click(w, name); }
+  static QAction* item(Pokemon* w, const char* name) { return test::Item(w, name); }
   Bytes with(Bytes b, std::initializer_list<std::pair<size_t, std::vector<uint8_t>>> changes) {
     for (const auto& [offset, bytes] : changes) {
       for (size_t i = 0; i < bytes.size(); ++i) b[offset + i] = bytes[i];

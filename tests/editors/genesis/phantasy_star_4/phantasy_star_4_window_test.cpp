@@ -44,24 +44,12 @@ class PhantasyStar4 : public ::testing::Test {
     });
   }
 
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) {
-    Bytes b = box.readFile(state);
-    for (uint8_t v : bytes) b[offset++] = v;
-    box.writeFile(state, b);
-  }
+  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
   // The file as built, with the given bytes changed.
-  Bytes expected(std::initializer_list<std::pair<size_t, std::vector<uint8_t>>> changes) {
-    Bytes b = Pattern();
-    for (const auto& [offset, bytes] : changes) {
-      for (size_t i = 0; i < bytes.size(); ++i) b[offset + i] = bytes[i];
-    }
-    return b;
+  static Bytes expected(std::initializer_list<std::pair<size_t, Bytes>> changes) {
+    return test::PatternWith(kStateSize, changes);
   }
-  static Bytes Pattern() {
-    Bytes b(kStateSize);
-    for (size_t i = 0; i < b.size(); ++i) b[i] = test::PatternByte(i);
-    return b;
-  }
+  static Bytes Pattern() { return test::PatternWith(kStateSize); }
 
   // Editors > Genesis > Phantasy Star IV in the main window.
   PS4* open() {
@@ -80,16 +68,9 @@ class PhantasyStar4 : public ::testing::Test {
     w->findChild<QAction*>(c.menuItem)->trigger();
     return qobject_cast<PS4Character*>(findWindow(c.windowClass));
   }
-  static QString text(EditorWindow* w, int n) { return w->box(QString("Text%1").arg(n))->text(); }
-  static void type(EditorWindow* w, int n, const QString& t) {
-    NumericBox* b = w->box(QString("Text%1").arg(n));
-    b->selectAll();
-    QTest::keyClick(b, Qt::Key_Backspace);
-    QTest::keyClicks(b, t);
-  }
-  static void click(QWidget* w, const char* name) {
-    QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton);
-  }
+  static QString text(EditorWindow* w, int n) { return test::BoxText(w, n); }
+  static void type(EditorWindow* w, int n, const QString& t) { test::TypeInto(w, n, t); }
+  static void click(QWidget* w, const char* name) { test::Click(w, name); }
   void expectLoadAFileFirst() {
     ASSERT_EQ(box.dialogs.messages.size(), 1u);
     EXPECT_EQ(box.dialogs.messages[0].title, "Savantix");

@@ -89,9 +89,7 @@ class SailorMoonWindow : public ::testing::Test {
   std::string sram = box.makeFile("moon.srm", kSramSize);
 
   void poke(const std::string& file, size_t offset, const Bytes& bytes) {
-    Bytes b = box.readFile(file);
-    Put(&b, offset, bytes);
-    box.writeFile(file, b);
+    box.poke(file, offset, bytes);
   }
   SailorMoon* open() {
     return static_cast<SailorMoon*>(
@@ -108,18 +106,11 @@ class SailorMoonWindow : public ::testing::Test {
     click(w, "Command2");
     return w;
   }
-  static QAction* item(SailorMoon* w, const char* name) { return w->findChild<QAction*>(name); }
-  static NumericBox* field(SailorMoon* w, int n) { return w->box(QString("Text%1").arg(n)); }
-  static QString text(SailorMoon* w, int n) { return field(w, n)->text(); }
-  static void type(SailorMoon* w, int n, const QString& t) {
-    NumericBox* b = field(w, n);
-    b->selectAll();
-    QTest::keyClick(b, Qt::Key_Backspace);
-    QTest::keyClicks(b, t);
-  }
-  static void click(SailorMoon* w, const char* name) {
-    QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton);
-  }
+  static QAction* item(SailorMoon* w, const char* name) { return test::Item(w, name); }
+  static NumericBox* field(SailorMoon* w, int n) { return test::BoxOf(w, n); }
+  static QString text(SailorMoon* w, int n) { return test::BoxText(w, n); }
+  static void type(SailorMoon* w, int n, const QString& t) { test::TypeInto(w, n, t); }
+  static void click(SailorMoon* w, const char* name) { test::Click(w, name); }
   void load(SailorMoon* w, const std::string& file) {
     box.dialogs.openAnswers.push_back(QString::fromStdString(file));
     item(w, "MenuFileLoad")->trigger();

@@ -22,11 +22,7 @@ class ChronoTrigger : public ::testing::Test {
   test::Sandbox box;
   std::string state = box.makeFile("ct.zst", kStateSize);
 
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) {
-    Bytes b = box.readFile(state);
-    for (uint8_t v : bytes) b[offset++] = v;
-    box.writeFile(state, b);
-  }
+  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
   CTrigger* open() {
     return static_cast<CTrigger*>(
         showWindow("CTrigger", [] { return static_cast<QWidget*>(new CTrigger); }));
@@ -35,24 +31,12 @@ class ChronoTrigger : public ::testing::Test {
     box.writeConfig(kConfig, state + "\r\n");
     return open();
   }
-  static QString text(CTrigger* w, int n) { return w->box(QString("Text%1").arg(n))->text(); }
-  static void type(CTrigger* w, int n, const QString& t) {
-    NumericBox* b = w->box(QString("Text%1").arg(n));
-    b->selectAll();
-    QTest::keyClick(b, Qt::Key_Backspace);
-    QTest::keyClicks(b, t);
-  }
-  static void click(CTrigger* w, const char* name) {
-    QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton);
-  }
+  static QString text(CTrigger* w, int n) { return test::BoxText(w, n); }
+  static void type(CTrigger* w, int n, const QString& t) { test::TypeInto(w, n, t); }
+  static void click(CTrigger* w, const char* name) { test::Click(w, name); }
   // The file as it was, with the given bytes changed.
-  Bytes expected(std::initializer_list<std::pair<size_t, std::vector<uint8_t>>> changes) {
-    Bytes b(kStateSize);
-    for (size_t i = 0; i < kStateSize; ++i) b[i] = test::PatternByte(i);
-    for (const auto& [offset, bytes] : changes) {
-      for (size_t i = 0; i < bytes.size(); ++i) b[offset + i] = bytes[i];
-    }
-    return b;
+  static Bytes expected(std::initializer_list<std::pair<size_t, Bytes>> changes) {
+    return test::PatternWith(kStateSize, changes);
   }
 };
 
