@@ -34,7 +34,9 @@ uint32_t ConvertHex(const std::string& hexText) {
   return value;
 }
 
-uint16_t UnsignedValue(int16_t value) { return static_cast<uint16_t>(value); }
+uint16_t UnsignedValue(int16_t value) {
+  return static_cast<uint16_t>(value);
+}
 
 bool PutWord(int64_t where, int64_t value, const std::string& fileName) {
   if (value < -32768 || value > 65535 || where < 1) return false;

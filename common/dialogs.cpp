@@ -52,11 +52,15 @@ QtBackend& Real() {
 
 Backend* g_backend = nullptr;
 
-Backend& Current() { return g_backend ? *g_backend : Real(); }
+Backend& Current() {
+  return g_backend ? *g_backend : Real();
+}
 
 }  // namespace
 
-void setBackend(Backend* backend) { g_backend = backend; }
+void setBackend(Backend* backend) {
+  g_backend = backend;
+}
 
 void message(QWidget* parent, const QString& title, const QString& text, Icon icon) {
   Current().message(parent, title, text, icon);

@@ -36,8 +36,8 @@ class Backend {
   virtual ~Backend() = default;
   virtual void message(QWidget* parent, const QString& title, const QString& text, Icon icon) = 0;
   virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
-  virtual std::optional<QString> input(QWidget* parent, const QString& title,
-                                       const QString& prompt, const QString& initial) = 0;
+  virtual std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
+                                       const QString& initial) = 0;
   virtual std::optional<QString> openFile(QWidget* parent, const QString& title,
                                           const QString& filter) = 0;
 };

@@ -35,7 +35,9 @@ QString appFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
-void setAppFolder(const QString& folder) { AppFolderOverride() = folder; }
+void setAppFolder(const QString& folder) {
+  AppFolderOverride() = folder;
+}
 
 EditorWindow::EditorWindow(EditorSettings settings, EditorWindow* owner, QWidget* parent)
     : QMainWindow(parent), settings_(std::move(settings)), owner_(owner) {
@@ -145,9 +147,13 @@ QPushButton* EditorWindow::makeToggle(const QString& objectName, const QString& 
   return button;
 }
 
-bool EditorWindow::armed(const QPushButton* toggle) { return toggle->text() == kArmed; }
+bool EditorWindow::armed(const QPushButton* toggle) {
+  return toggle->text() == kArmed;
+}
 
-void EditorWindow::setFields(FieldTable table) { fields_ = std::move(table); }
+void EditorWindow::setFields(FieldTable table) {
+  fields_ = std::move(table);
+}
 
 NumericBox* EditorWindow::makeBox(const Field& field, QWidget* parent) {
   std::optional<qint64> maximum;
@@ -197,7 +203,8 @@ bool EditorWindow::loadFile(const QString& path, bool quiet) {
   const uint64_t needed = std::max(ReadEnd(fields_), extraReadEnd());
   FileResult read = ReadSaveFile(path.toStdString(), needed, &image);
   if (!read.ok) {
-    if (!quiet) dialogs::showMessage(this, settings_.gameTitle, QString::fromStdString(read.message));
+    if (!quiet)
+      dialogs::showMessage(this, settings_.gameTitle, QString::fromStdString(read.message));
     return false;
   }
   beforeShow();
@@ -227,8 +234,8 @@ void EditorWindow::refuse(const QString& message, QWidget* culprit) {
   if (culprit) {
     // Bring the box at fault into view: select its tab page if it has one.
     for (QWidget* w = culprit; w; w = w->parentWidget()) {
-      if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()
-                                                                   : nullptr)) {
+      if (auto* tabs = qobject_cast<QTabWidget*>(
+              w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
         const int index = tabs->indexOf(w);
         if (index >= 0) tabs->setCurrentIndex(index);
       }

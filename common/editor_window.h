@@ -28,10 +28,10 @@ class NumericBox;
 enum class Frame { Newer, Older };
 
 struct EditorSettings {
-  QString configName;  // "ChronoTriggerSaveGameEditor"; empty: no configuration file
-  QString fileKind;    // "Zsnes Savestates"
-  QString filePattern; // "*.zs*"
-  QString gameTitle;   // title of the save confirmation and of error messages
+  QString configName;   // "ChronoTriggerSaveGameEditor"; empty: no configuration file
+  QString fileKind;     // "Zsnes Savestates"
+  QString filePattern;  // "*.zs*"
+  QString gameTitle;    // title of the save confirmation and of error messages
   Frame frame = Frame::Newer;
   NumberReading reading = NumberReading::Whole;
   QString savedText = QStringLiteral("Saved!");

@@ -16,9 +16,9 @@ namespace sx {
 class EditorWindow;
 
 struct FieldPages {
-  QTabWidget* tabs = nullptr;          // "TabStrip1"
-  std::vector<QWidget*> pages;         // "Picture1_0", "Picture1_1", ...
-  std::vector<QGridLayout*> layouts;   // two columns: label, box
+  QTabWidget* tabs = nullptr;         // "TabStrip1"
+  std::vector<QWidget*> pages;        // "Picture1_0", "Picture1_1", ...
+  std::vector<QGridLayout*> layouts;  // two columns: label, box
 };
 
 FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions,

@@ -15,16 +15,14 @@ int64_t Width::min() const {
 
 int64_t Width::max() const {
   switch (kind) {
-    case Kind::Signed:
-      return (int64_t{1} << (8 * bytes - 1)) - 1;
+    case Kind::Signed: return (int64_t{1} << (8 * bytes - 1)) - 1;
     case Kind::Bcd: {
       int64_t m = 1;
       for (int i = 0; i < 2 * bytes; ++i) m *= 10;
       return m - 1;
     }
     case Kind::Unsigned:
-    default:
-      return (int64_t{1} << (8 * bytes)) - 1;
+    default: return (int64_t{1} << (8 * bytes)) - 1;
   }
 }
 
@@ -76,8 +74,7 @@ int64_t ReadValue(const Bytes& image, uint32_t offset, Width w) {
       return value;
     }
     case Width::Kind::Unsigned:
-    default:
-      return static_cast<int64_t>(raw);
+    default: return static_cast<int64_t>(raw);
   }
 }
 
@@ -142,7 +139,8 @@ std::optional<int64_t> RoundHalfEvenNumber(const std::string& text) {
   } else if (fraction[0] != '5') {
     cmp = fraction[0] < '5' ? -1 : 1;
   } else {
-    cmp = std::any_of(fraction.begin() + 1, fraction.end(), [](char c) { return c != '0'; }) ? 1 : 0;
+    cmp =
+        std::any_of(fraction.begin() + 1, fraction.end(), [](char c) { return c != '0'; }) ? 1 : 0;
   }
   if (!fraction.empty() && (cmp > 0 || (cmp == 0 && value % 2 == 1))) ++value;
   return negative ? -value : value;
@@ -209,7 +207,9 @@ TableRegistration::TableRegistration(const char* name, const FieldTable& (*table
   Tables().push_back({name, table, fileSize});
 }
 
-const std::vector<RegisteredTable>& RegisteredTables() { return Tables(); }
+const std::vector<RegisteredTable>& RegisteredTables() {
+  return Tables();
+}
 
 std::vector<std::string> CheckTable(const FieldTable& table, uint64_t fileSize) {
   std::vector<std::string> problems;

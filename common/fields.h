@@ -44,10 +44,10 @@ struct Field {
   std::string label;    // what the user reads beside the box
   uint32_t offset = 0;  // 0-based file offset of the copy that is read
   Width width = kByte;
-  std::optional<int64_t> maximum;       // held to it while Limit is checked
-  std::vector<uint32_t> copies;         // further offsets written with the same value, never read
-  std::optional<int64_t> emptyWrites;   // what an empty box writes; an empty box is refused if unset
-  int page = 0;                         // tab page (0 for windows without tabs)
+  std::optional<int64_t> maximum;      // held to it while Limit is checked
+  std::vector<uint32_t> copies;        // further offsets written with the same value, never read
+  std::optional<int64_t> emptyWrites;  // what an empty box writes; an empty box is refused if unset
+  int page = 0;                        // tab page (0 for windows without tabs)
 };
 
 using FieldTable = std::vector<Field>;

@@ -20,8 +20,7 @@ bool DigitFilterPasses(const QKeyEvent* event) {
   }
   switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return false;
+    case Qt::Key_Enter: return false;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -32,12 +31,9 @@ bool DigitFilterPasses(const QKeyEvent* event) {
     case Qt::Key_PageDown:
     case Qt::Key_Delete:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return true;
-    case Qt::Key_Backspace:
-      return true;
-    default:
-      break;
+    case Qt::Key_Backtab: return true;
+    case Qt::Key_Backspace: return true;
+    default: break;
   }
   const QString text = event->text();
   if (text.isEmpty()) return true;  // types no character (Shift, F-keys, ...)

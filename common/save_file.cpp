@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Quoted(const std::string& path) {
+  return "\"" + path + "\"";
+}
 
 // The size of an existing regular file, or an error message.
 FileResult RegularFileSize(const std::string& path, uint64_t* size) {
@@ -51,7 +53,9 @@ FileResult ReadSaveFile(const std::string& path, uint64_t needed, Bytes* out) {
   return {true, {}};
 }
 
-void Patch::put(uint32_t offset, Bytes bytes) { writes_.emplace_back(offset, std::move(bytes)); }
+void Patch::put(uint32_t offset, Bytes bytes) {
+  writes_.emplace_back(offset, std::move(bytes));
+}
 
 void Patch::fill(uint32_t offset, uint32_t count, uint8_t value) {
   put(offset, Bytes(count, value));
@@ -71,7 +75,9 @@ void Patch::applyTo(Bytes* image) const {
   }
 }
 
-std::string BackupPath(const std::string& path) { return path + ".bak"; }
+std::string BackupPath(const std::string& path) {
+  return path + ".bak";
+}
 
 FileResult WritePatch(const std::string& path, const Patch& patch, bool backup) {
   uint64_t size = 0;
@@ -81,8 +87,8 @@ FileResult WritePatch(const std::string& path, const Patch& patch, bool backup) 
   // A file marked read-only is left alone, whoever runs the program.
   std::error_code ec;
   const fs::perms perms = fs::status(path, ec).permissions();
-  if (!ec && (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
-                 fs::perms::none) {
+  if (!ec && (perms & (fs::perms::owner_write | fs::perms::group_write |
+                       fs::perms::others_write)) == fs::perms::none) {
     return {false, "The file " + Quoted(path) + " is read-only and cannot be written."};
   }
   {
@@ -101,7 +107,8 @@ FileResult WritePatch(const std::string& path, const Patch& patch, bool backup) 
   if (!out) return {false, "The file " + Quoted(path) + " cannot be written."};
   for (const auto& [offset, bytes] : patch.writes()) {
     out.seekp(static_cast<std::streamoff>(offset));
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   out.flush();
   if (!out) return {false, "Writing the file " + Quoted(path) + " failed."};

@@ -59,22 +59,30 @@ void unloadWindow(QWidget* window) {
   window->deleteLater();
 }
 
-void setMainWindowShow(std::function<void()> show) { MainShow() = std::move(show); }
+void setMainWindowShow(std::function<void()> show) {
+  MainShow() = std::move(show);
+}
 
 void showMainWindow() {
   if (MainShow()) MainShow()();
 }
 
-void setProgramExit(std::function<void()> exit) { ProgramExit() = std::move(exit); }
+void setProgramExit(std::function<void()> exit) {
+  ProgramExit() = std::move(exit);
+}
 
 void exitProgram() {
   g_exiting = true;
   if (ProgramExit()) ProgramExit()();
 }
 
-bool exitingProgram() { return g_exiting; }
+bool exitingProgram() {
+  return g_exiting;
+}
 
-void resetExitingForTests() { g_exiting = false; }
+void resetExitingForTests() {
+  g_exiting = false;
+}
 
 }  // namespace sx
 

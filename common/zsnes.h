@@ -8,8 +8,12 @@ namespace sx::zsnes {
 inline constexpr uint32_t kWorkRamStart = 0xC13;
 
 // File offset of work-RAM address 7E:xxxx.
-constexpr uint32_t Ram7E(uint32_t address) { return kWorkRamStart + address; }
+constexpr uint32_t Ram7E(uint32_t address) {
+  return kWorkRamStart + address;
+}
 // File offset of work-RAM address 7F:xxxx.
-constexpr uint32_t Ram7F(uint32_t address) { return kWorkRamStart + 0x10000 + address; }
+constexpr uint32_t Ram7F(uint32_t address) {
+  return kWorkRamStart + 0x10000 + address;
+}
 
 }  // namespace sx::zsnes

@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
-#include <QHash>
 #include <QMenuBar>
 
 #include "common/dialogs.h"
@@ -15,6 +15,7 @@
 namespace sx {
 
 const std::vector<EditorMenuItem>& EditorMenuItems() {
+  // clang-format off
   static const std::vector<EditorMenuItem> items = {
       {"MenuEditorsComputer", "MenuEditorsComputerHOMMII", "&Heroes of Might and Magic II", "HOMMII"},
       {"MenuEditorsComputer", "MenuEditorsComputerPaintBrawl", "&PaintBrawl", "PaintBrawl"},
@@ -47,6 +48,7 @@ const std::vector<EditorMenuItem>& EditorMenuItems() {
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTokimekiMemorial", "Tok&imeki Memorial", "Tokimeki"},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoZelda3", "&Zelda 3", "Zelda3"},
   };
+  // clang-format on
   return items;
 }
 

@@ -12,9 +12,17 @@ TEST(ConvertHex, Cases) {
     const char* text;
     uint32_t value;
   } cases[] = {
-      {"&HFF", 255}, {"&hff", 255},          {"ff", 255},          {"", 0},
-      {"&H", 0},     {"FFFFFFFF", 4294967295u}, {"123456789", 591751049}, {"G1", 0},
-      {"12C", 300},  {"&H0102", 258},        {" 1", 0},
+      {"&HFF", 255},
+      {"&hff", 255},
+      {"ff", 255},
+      {"", 0},
+      {"&H", 0},
+      {"FFFFFFFF", 4294967295u},
+      {"123456789", 591751049},
+      {"G1", 0},
+      {"12C", 300},
+      {"&H0102", 258},
+      {" 1", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ConvertHex(c.text), c.value) << c.text;
 }
@@ -68,7 +76,8 @@ TEST(DigitsOnly, Cases) {
   EXPECT_EQ(DigitsOnly('7'), '7');
   EXPECT_EQ(DigitsOnly('0'), '0');
   EXPECT_EQ(DigitsOnly(8), 8);
-  for (int key : {int('a'), int('-'), int('.'), 13, 3, 22, 24, int(' ')}) EXPECT_EQ(DigitsOnly(key), 0) << key;
+  for (int key : {int('a'), int('-'), int('.'), 13, 3, 22, 24, int(' ')})
+    EXPECT_EQ(DigitsOnly(key), 0) << key;
 }
 
 TEST(PutWord, WritesLowByteFirstAtOneBasedPosition) {
@@ -92,9 +101,9 @@ TEST(PutWord, RefusesWhatWouldDamageTheFile) {
   test::Sandbox box;
   const std::string path = box.makeFile("word.bin", 4);
   const Bytes before = box.readFile(path);
-  EXPECT_FALSE(PutWord(1, 65536, path));      // does not fit 16 bits
+  EXPECT_FALSE(PutWord(1, 65536, path));  // does not fit 16 bits
   EXPECT_FALSE(PutWord(1, -32769, path));
-  EXPECT_FALSE(PutWord(4, 1, path));          // second byte past the end
+  EXPECT_FALSE(PutWord(4, 1, path));  // second byte past the end
   EXPECT_EQ(box.readFile(path), before);
   EXPECT_FALSE(PutWord(1, 1, box.file("missing.bin")));
   EXPECT_FALSE(std::filesystem::exists(box.file("missing.bin")));

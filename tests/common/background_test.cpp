@@ -8,7 +8,9 @@
 namespace sx {
 namespace {
 
-QColor At(const QImage& image, int y) { return image.pixelColor(image.width() / 2, y); }
+QColor At(const QImage& image, int y) {
+  return image.pixelColor(image.width() / 2, y);
+}
 
 TEST(Background, BandsStretchOverTheWindowsHeight) {
   for (int height : {255, 510, 1020}) {

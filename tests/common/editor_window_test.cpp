@@ -19,7 +19,11 @@ class Sample : public EditorWindow {
   explicit Sample(Frame frame = Frame::Newer) : EditorWindow(Make(frame)) {
     setFields({
         {.control = "Text1", .label = "Gold", .offset = 2, .width = kWordUnsigned, .maximum = 9999},
-        {.control = "Text2", .label = "Level", .offset = 6, .width = kByte, .maximum = 99,
+        {.control = "Text2",
+         .label = "Level",
+         .offset = 6,
+         .width = kByte,
+         .maximum = 99,
          .copies = {9}},
     });
     QMenu* file = addMenu("MenuFile", "&File");

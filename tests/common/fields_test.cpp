@@ -65,13 +65,20 @@ TEST(Fields, ConvertRefusesWhatDoesNotFit) {
     bool ok;
     int64_t value;
   } cases[] = {
-      {kByte, "255", true, 255},        {kByte, "256", false, 0},
-      {kByte, "-1", false, 0},          {kByte, "", false, 0},
-      {kByte, "12a", false, 0},         {kByte, " 1", false, 0},
-      {kWordUnsigned, "65535", true, 65535}, {kWordUnsigned, "65536", false, 0},
-      {kWordSigned, "32767", true, 32767},   {kWordSigned, "32768", false, 0},
-      {kWordSigned, "-32768", true, -32768}, {kLongSigned, "-2147483648", true, -2147483648LL},
-      {kLongSigned, "2147483648", false, 0}, {kBcdWordHighFirst, "10000", false, 0},
+      {kByte, "255", true, 255},
+      {kByte, "256", false, 0},
+      {kByte, "-1", false, 0},
+      {kByte, "", false, 0},
+      {kByte, "12a", false, 0},
+      {kByte, " 1", false, 0},
+      {kWordUnsigned, "65535", true, 65535},
+      {kWordUnsigned, "65536", false, 0},
+      {kWordSigned, "32767", true, 32767},
+      {kWordSigned, "32768", false, 0},
+      {kWordSigned, "-32768", true, -32768},
+      {kLongSigned, "-2147483648", true, -2147483648LL},
+      {kLongSigned, "2147483648", false, 0},
+      {kBcdWordHighFirst, "10000", false, 0},
       {kByte, "99999999999999999999999999", false, 0},
   };
   for (const Case& c : cases) {
@@ -102,9 +109,21 @@ TEST(Fields, RoundHalfEven) {
     const char* text;
     std::optional<int64_t> value;
   } cases[] = {
-      {"2.5", 2},  {"3.5", 4},   {"2.51", 3}, {"2.49", 2}, {"0.5", 0}, {"1.5", 2},
-      {"7", 7},    {"7.", 7},    {".5", 0},   {"-2.5", -2}, {"-3.5", -4},
-      {"", std::nullopt}, {".", std::nullopt}, {"1e2", std::nullopt}, {"1,5", std::nullopt},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"2.51", 3},
+      {"2.49", 2},
+      {"0.5", 0},
+      {"1.5", 2},
+      {"7", 7},
+      {"7.", 7},
+      {".5", 0},
+      {"-2.5", -2},
+      {"-3.5", -4},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"1e2", std::nullopt},
+      {"1,5", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(RoundHalfEvenNumber(c.text), c.value) << c.text;
   Conversion r = ConvertField("255.5", Make(kByte), NumberReading::RoundHalfEven);

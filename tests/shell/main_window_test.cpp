@@ -17,7 +17,9 @@ namespace {
 
 class Shell : public ::testing::Test {
  protected:
-  Shell() { setMainWindowShow([] { ShowMainWindow(); }); }
+  Shell() {
+    setMainWindowShow([] { ShowMainWindow(); });
+  }
   test::Sandbox box;  // installs its own Show; the constructor body above runs after it
   MainWindow* main() { return static_cast<MainWindow*>(findWindow("form1")); }
   void SetUp() override {
@@ -49,7 +51,8 @@ TEST_F(Shell, CaptionPictureAndMenus) {
   EXPECT_EQ(Captions(w->findChild<QMenu*>("MenuEditorsSuperNintendo")),
             (QStringList{"Part &1", "Part &2"}));
   EXPECT_EQ(Captions(w->findChild<QMenu*>("MenuEditorsGameBoy")),
-            (QStringList{QString::fromUtf8("Pok\u00e9mon &Gold"), QString::fromUtf8("&Pok\u00e9mon - Pikachu")}));
+            (QStringList{QString::fromUtf8("Pok\u00e9mon &Gold"),
+                         QString::fromUtf8("&Pok\u00e9mon - Pikachu")}));
   EXPECT_EQ(w->findChild<QMenu*>("MenuEditorsSuperNintendoPart1")->actions().size(), 11);
   EXPECT_EQ(w->findChild<QMenu*>("MenuEditorsSuperNintendoPart2")->actions().size(), 11);
 }

@@ -1,8 +1,8 @@
 #include "tests/support/test_support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QAction>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -18,8 +18,12 @@
 
 namespace sx::test {
 
-ScriptedDialogs::ScriptedDialogs() { dialogs::setBackend(this); }
-ScriptedDialogs::~ScriptedDialogs() { dialogs::setBackend(nullptr); }
+ScriptedDialogs::ScriptedDialogs() {
+  dialogs::setBackend(this);
+}
+ScriptedDialogs::~ScriptedDialogs() {
+  dialogs::setBackend(nullptr);
+}
 
 void ScriptedDialogs::message(QWidget*, const QString& title, const QString& text,
                               dialogs::Icon icon) {
@@ -65,7 +69,9 @@ Sandbox::~Sandbox() {
   setAppFolder({});
 }
 
-QString Sandbox::path(const QString& name) const { return dir_.filePath(name); }
+QString Sandbox::path(const QString& name) const {
+  return dir_.filePath(name);
+}
 
 std::string Sandbox::file(const std::string& name) const {
   return path(QString::fromStdString(name)).toStdString();
@@ -81,7 +87,8 @@ std::string Sandbox::makeFile(const std::string& name, size_t size) {
 
 void Sandbox::writeFile(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 void Sandbox::poke(const std::string& path, size_t offset, const Bytes& bytes) {
@@ -103,7 +110,9 @@ NumericBox* BoxOf(QWidget* window, int n) {
   return window->findChild<NumericBox*>(QStringLiteral("Text%1").arg(n));
 }
 
-QString BoxText(QWidget* window, int n) { return BoxOf(window, n)->text(); }
+QString BoxText(QWidget* window, int n) {
+  return BoxOf(window, n)->text();
+}
 
 void TypeInto(QWidget* window, int n, const QString& text) {
   NumericBox* b = BoxOf(window, n);
@@ -116,7 +125,9 @@ void Click(QWidget* window, const char* button) {
   QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
 }
 
-QAction* Item(QWidget* window, const char* action) { return window->findChild<QAction*>(action); }
+QAction* Item(QWidget* window, const char* action) {
+  return window->findChild<QAction*>(action);
+}
 
 Bytes Sandbox::readFile(const std::string& path) const {
   std::ifstream in(path, std::ios::binary);

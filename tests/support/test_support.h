@@ -76,7 +76,9 @@ class Sandbox {
 };
 
 // The pattern byte makeFile puts at an offset.
-inline uint8_t PatternByte(size_t offset) { return static_cast<uint8_t>((offset * 7 + 3) & 0xFF); }
+inline uint8_t PatternByte(size_t offset) {
+  return static_cast<uint8_t>((offset * 7 + 3) & 0xFF);
+}
 
 // What makeFile writes, with the given bytes changed: the file a save should leave.
 Bytes PatternWith(size_t size, std::initializer_list<std::pair<size_t, Bytes>> changes = {});

@@ -78,8 +78,7 @@ std::vector<Entry> MakeCatalogue() {
 
 std::optional<uint32_t> RecordStart(const Block& block, Record record, int slot) {
   switch (record) {
-    case Record::General:
-      return block.general;
+    case Record::General: return block.general;
     case Record::Character:
       if (!block.characters) return std::nullopt;
       return *block.characters + kCharacterRecordSize * static_cast<uint32_t>(slot);

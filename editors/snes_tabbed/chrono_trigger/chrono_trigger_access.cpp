@@ -14,14 +14,22 @@ struct RecordField {
 };
 
 // In the order the boxes stand on a character's page.
+// clang-format off
 constexpr RecordField kRecordFields[] = {
-    {"Level", 0x12, kByte, 99},         {"HP", 0x03, kWordUnsigned, 999},
-    {"Max HP", 0x05, kWordUnsigned, 999}, {"MP", 0x07, kWordUnsigned, 99},
-    {"Max MP", 0x09, kWordUnsigned, 99}, {"Power", 0x0B, kByte, 255},
-    {"Stamina", 0x0C, kByte, 255},       {"Speed", 0x0D, kByte, 255},
-    {"Magic", 0x0E, kByte, 255},         {"Hit", 0x0F, kByte, 255},
-    {"Evade", 0x10, kByte, 255},         {"Magic Defense", 0x11, kByte, 255},
+    {"Level",         0x12, kByte,         99},
+    {"HP",            0x03, kWordUnsigned, 999},
+    {"Max HP",        0x05, kWordUnsigned, 999},
+    {"MP",            0x07, kWordUnsigned, 99},
+    {"Max MP",        0x09, kWordUnsigned, 99},
+    {"Power",         0x0B, kByte,         255},
+    {"Stamina",       0x0C, kByte,         255},
+    {"Speed",         0x0D, kByte,         255},
+    {"Magic",         0x0E, kByte,         255},
+    {"Hit",           0x0F, kByte,         255},
+    {"Evade",         0x10, kByte,         255},
+    {"Magic Defense", 0x11, kByte,         255},
 };
+// clang-format on
 
 constexpr int kLeftOut[] = {27,  28,  29,  30,  42,  43,  44,  45,  58,  68,  69,
                             73,  74,  86,  87,  88,  89,  90,  123, 148, 188, 222,
@@ -29,10 +37,18 @@ constexpr int kLeftOut[] = {27,  28,  29,  30,  42,  43,  44,  45,  58,  68,  69
 
 FieldTable MakeFields() {
   FieldTable table = {
-      {.control = "Text1", .label = "Money", .offset = zsnes::Ram7E(0x2C53),
-       .width = kWordUnsigned, .maximum = 65535, .page = 0},
-      {.control = "Text2", .label = "Points", .offset = zsnes::Ram7F(0x0052), .width = kByte,
-       .maximum = 200, .page = 0},
+      {.control = "Text1",
+       .label = "Money",
+       .offset = zsnes::Ram7E(0x2C53),
+       .width = kWordUnsigned,
+       .maximum = 65535,
+       .page = 0},
+      {.control = "Text2",
+       .label = "Points",
+       .offset = zsnes::Ram7F(0x0052),
+       .width = kByte,
+       .maximum = 200,
+       .page = 0},
   };
   int box = 3;
   for (size_t page = 0; page < kCharacters.size(); ++page) {

@@ -27,7 +27,13 @@ struct Character {
 
 // In tab order.
 inline constexpr std::array<Character, 7> kCharacters = {{
-    {"Chrono", 0}, {"Marle", 1}, {"Lucca", 2}, {"Ayla", 5}, {"Frog", 4}, {"Robo", 3}, {"Magus", 6},
+    {"Chrono", 0},
+    {"Marle", 1},
+    {"Lucca", 2},
+    {"Ayla", 5},
+    {"Frog", 4},
+    {"Robo", 3},
+    {"Magus", 6},
 }};
 
 // Money, Points, then each character's Level, HP, Max HP, MP, Max MP and seven statistics.

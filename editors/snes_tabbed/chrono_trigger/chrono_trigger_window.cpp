@@ -74,7 +74,8 @@ CTrigger::CTrigger() : EditorWindow(Settings()) {
   QGridLayout* general = pages.layouts[0];
   AddPageTitle(general, QStringLiteral("Chrono Trigger"));
   allMagic_ = makeToggle(QStringLiteral("Command4"), QStringLiteral("All Magic!!"), nullptr);
-  allItems_ = makeToggle(QStringLiteral("Command3"), QStringLiteral("All / Max out Items!"), nullptr);
+  allItems_ =
+      makeToggle(QStringLiteral("Command3"), QStringLiteral("All / Max out Items!"), nullptr);
   int row = general->rowCount();
   general->addWidget(allMagic_, row, 0, 1, 2);
   general->addWidget(allItems_, row + 1, 0, 1, 2);

@@ -40,7 +40,7 @@ TEST(ChronoTriggerFields, RecordsLieInFileOrder) {
     Width width;
     int64_t maximum;
   } offsets[] = {
-      {"Level", 0x12, kByte, 99},          {"HP", 0x03, kWordUnsigned, 999},
+      {"Level", 0x12, kByte, 99},           {"HP", 0x03, kWordUnsigned, 999},
       {"Max HP", 0x05, kWordUnsigned, 999}, {"MP", 0x07, kWordUnsigned, 99},
       {"Max MP", 0x09, kWordUnsigned, 99},  {"Power", 0x0B, kByte, 255},
       {"Stamina", 0x0C, kByte, 255},        {"Speed", 0x0D, kByte, 255},

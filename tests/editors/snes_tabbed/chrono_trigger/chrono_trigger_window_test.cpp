@@ -47,8 +47,8 @@ TEST_F(ChronoTrigger, WindowDesign) {
   ASSERT_NE(tabs, nullptr);
   QStringList captions;
   for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
-  EXPECT_EQ(captions, (QStringList{"General", "Chrono", "Marle", "Lucca", "Ayla", "Frog", "Robo",
-                                   "Magus"}));
+  EXPECT_EQ(captions,
+            (QStringList{"General", "Chrono", "Marle", "Lucca", "Ayla", "Frog", "Robo", "Magus"}));
   EXPECT_EQ(tabs->currentIndex(), 0);
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(tabs->widget(k)->objectName(), QString("Picture1_%1").arg(k));
