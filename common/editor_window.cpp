@@ -27,7 +27,7 @@ const QString kArmed = QStringLiteral("OK!");
 }  // namespace
 
 QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / 15, top / 15, width / 15, height / 15);
+  return QRect(left / 12, top / 12, width / 12, height / 12);
 }
 
 QString appFolder() {

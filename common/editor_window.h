@@ -43,7 +43,8 @@ inline const QString kMadeByLine = QStringLiteral("Made by the Savantix develope
 inline const QString kUpdatesLine =
     QStringLiteral("Updates: see the README that came with Savantix.");
 
-// A rectangle given in twips (1/1440 inch), in pixels: 15 twips to a pixel.
+// A rectangle given in twips (1/1440 inch), in pixels: 12 twips to a pixel, so captions written
+// for the old 8-point system font fit in today's larger default font.
 QRect Twips(int left, int top, int width, int height);
 
 // The program's folder, where configuration files live (tests point it elsewhere).

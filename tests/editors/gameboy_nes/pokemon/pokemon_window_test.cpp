@@ -100,16 +100,16 @@ TEST_F(PokemonWindow, TheMenuItemOpensItAndClosingReturnsToTheMainWindow) {
 TEST_F(PokemonWindow, WindowDesign) {
   Pokemon* w = open();
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Pok\u00e9mon v1.04"));
-  EXPECT_EQ(w->centralWidget()->size(), QSize(225, 169));  // 3375 x 2535 twips
+  EXPECT_EQ(w->centralWidget()->size(), Twips(0, 0, 3375, 2535).size());
   struct Caption {
     const char* name;
     QString caption;
     QRect where;
   } captions[] = {
-      {"Label1", "Level", {8, 48, 33, 17}},
-      {"Label2", "Money", {80, 48, 41, 17}},
-      {"Label3", "Coins", {8, 72, 33, 17}},
-      {"Label4", "Time", {96, 72, 25, 17}},
+      {"Label1", "Level", Twips(120, 720, 495, 255)},
+      {"Label2", "Money", Twips(1200, 720, 615, 255)},
+      {"Label3", "Coins", Twips(120, 1080, 495, 255)},
+      {"Label4", "Time", Twips(1440, 1080, 375, 255)},
   };
   for (const Caption& c : captions) {
     auto* label = w->findChild<QLabel*>(c.name);
@@ -122,9 +122,9 @@ TEST_F(PokemonWindow, WindowDesign) {
   EXPECT_EQ(button(w, "Command4")->text(), kToggleCaption);
   EXPECT_EQ(button(w, "Command2")->text(), "Save");
   EXPECT_EQ(button(w, "Command3")->text(), "Cancel");
-  EXPECT_EQ(button(w, "Command2")->geometry(), QRect(64, 144, 73, 17));
-  EXPECT_EQ(species(w)->geometry(), QRect(8, 8, 209, 21));
-  EXPECT_EQ(w->box("Text6")->geometry(), QRect(192, 64, 25, 19));
+  EXPECT_EQ(button(w, "Command2")->geometry(), Twips(960, 2160, 1095, 255));
+  EXPECT_EQ(species(w)->geometry(), Twips(120, 120, 3135, 315));
+  EXPECT_EQ(w->box("Text6")->geometry(), Twips(2880, 960, 375, 285));
   auto* money = w->findChild<QLineEdit*>("Text2");
   EXPECT_EQ(money->text(), "Next version...");
   EXPECT_FALSE(money->isEnabled());
