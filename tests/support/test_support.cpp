@@ -129,6 +129,23 @@ QAction* Item(QWidget* window, const char* action) {
   return window->findChild<QAction*>(action);
 }
 
+void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
+                    const std::string& file, const QString& title,
+                    std::initializer_list<Refusal> cases) {
+  const Bytes before = box.readFile(file);
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(QStringLiteral("Text%1 \"%2\"").arg(c.box).arg(c.text).toStdString());
+    Click(window, cancel);
+    box.dialogs.messages.clear();
+    BoxOf(window, c.box)->setText(c.text);
+    Click(window, save);
+    ASSERT_EQ(box.dialogs.messages.size(), 1u);
+    EXPECT_EQ(box.dialogs.messages[0].title, title);
+    EXPECT_EQ(box.dialogs.messages[0].text, c.message);
+    EXPECT_EQ(box.readFile(file), before);
+  }
+}
+
 Bytes Sandbox::readFile(const std::string& path) const {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

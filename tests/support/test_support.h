@@ -2,6 +2,7 @@
 // test, and a clean window environment.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -90,6 +91,19 @@ QString BoxText(QWidget* window, int n);
 void TypeInto(QWidget* window, int n, const QString& text);
 void Click(QWidget* window, const char* button);
 QAction* Item(QWidget* window, const char* action);
+
+// A value a save must refuse: the text pasted into box TextN, and the message that names it.
+struct Refusal {
+  int box;
+  QString text;
+  QString message;
+};
+// For each case: `cancel` is clicked (the boxes read the file again), the text goes into its box
+// as pasted, `save` is clicked; exactly one message with `title` and the case's text is shown and
+// `file` is left byte for byte as it was.
+void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
+                    const std::string& file, const QString& title,
+                    std::initializer_list<Refusal> cases);
 
 // Closes and deletes every top-level window left over from a test.
 void CloseAllWindows();

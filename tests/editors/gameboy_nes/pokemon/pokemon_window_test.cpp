@@ -353,31 +353,17 @@ TEST_F(PokemonWindow, ToggleFillsTheFlagsOnEverySaveWhileArmed) {
 
 TEST_F(PokemonWindow, RefusalsLeaveTheFileByteForByte) {
   Pokemon* w = openUnlimited();
-  const Bytes before = box.readFile(state);
   click(w, "Command4");  // an armed fill is not written either
-  struct Case {
-    int box;
-    QString text;
-    QString message;
-  } cases[] = {
-      {1, "256", "Level must be a whole number from 0 to 255."},
-      {1, "", "Level must be a whole number from 0 to 255."},
-      {3, "12345", "Coins must be a whole number from 0 to 9999."},
-      {4, "", "Time (hours) must be a whole number from 0 to 255."},
-      {5, "abc", "Time (minutes) must be a whole number from 0 to 255."},
-      {6, "-1", "Time (seconds) must be a whole number from 0 to 255."},
-      {6, "255.5", "Time (seconds) must be a whole number from 0 to 255."},
-  };
-  for (const Case& c : cases) {
-    click(w, "Command3");
-    box.dialogs.messages.clear();
-    w->box(QString("Text%1").arg(c.box))->setText(c.text);  // as pasted
-    click(w, "Command2");
-    ASSERT_EQ(box.dialogs.messages.size(), 1u) << c.box;
-    EXPECT_EQ(box.dialogs.messages[0].title, QString::fromUtf8("Pok\u00e9mon"));
-    EXPECT_EQ(box.dialogs.messages[0].text, c.message);
-    EXPECT_EQ(box.readFile(state), before);
-  }
+  test::ExpectRefusals(box, w, "Command2", "Command3", state, QString::fromUtf8("Pok\u00e9mon"),
+                       {
+                           {1, "256", "Level must be a whole number from 0 to 255."},
+                           {1, "", "Level must be a whole number from 0 to 255."},
+                           {3, "12345", "Coins must be a whole number from 0 to 9999."},
+                           {4, "", "Time (hours) must be a whole number from 0 to 255."},
+                           {5, "abc", "Time (minutes) must be a whole number from 0 to 255."},
+                           {6, "-1", "Time (seconds) must be a whole number from 0 to 255."},
+                           {6, "255.5", "Time (seconds) must be a whole number from 0 to 255."},
+                       });
 }
 
 TEST_F(PokemonWindow, CoinBytesThatAreNoDecimalDigitsAreShownAndNotSaved) {

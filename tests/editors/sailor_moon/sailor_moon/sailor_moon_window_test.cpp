@@ -405,27 +405,14 @@ TEST_F(SailorMoonWindow, KeysAndTheLimitClamp) {
 
 TEST_F(SailorMoonWindow, RefusedSavesWriteNothing) {
   SailorMoon* w = openRaw(sram);
-  const Bytes before = box.readFile(sram);
-  struct Case {
-    int box;
-    QString text;
-    QString message;
-  } cases[] = {
-      {1, "2147483648", "Yen must be a whole number from -2147483648 to 2147483647."},
-      {22, "", "Mars HP must be a whole number from -32768 to 32767."},
-      {2, "256", "Saves must be a whole number from 0 to 255."},
-      {102, "1e3", "Pluto LAP must be a whole number from 0 to 255."},
-  };
-  for (const Case& c : cases) {
-    click(w, "Command2");
-    box.dialogs.messages.clear();
-    field(w, c.box)->setText(c.text);  // as pasted
-    click(w, "Command1");
-    ASSERT_EQ(box.dialogs.messages.size(), 1u) << c.box;
-    EXPECT_EQ(box.dialogs.messages[0].text, c.message);
-    EXPECT_EQ(box.dialogs.messages[0].title, "Sailor Moon: Another Story");
-    EXPECT_EQ(box.readFile(sram), before);
-  }
+  test::ExpectRefusals(
+      box, w, "Command1", "Command2", sram, "Sailor Moon: Another Story",
+      {
+          {1, "2147483648", "Yen must be a whole number from -2147483648 to 2147483647."},
+          {22, "", "Mars HP must be a whole number from -32768 to 32767."},
+          {2, "256", "Saves must be a whole number from 0 to 255."},
+          {102, "1e3", "Pluto LAP must be a whole number from 0 to 255."},
+      });
 }
 
 TEST_F(SailorMoonWindow, ShortOrMissingFilesAreLeftAlone) {

@@ -169,27 +169,14 @@ TEST_F(ChronoTrigger, SaveWithoutASavestateDoesNothing) {
 TEST_F(ChronoTrigger, RefusalsLeaveTheFileByteForByte) {
   CTrigger* w = openWithState();
   w->findChild<QAction*>("MenuFileLimit")->trigger();
-  const Bytes before = box.readFile(state);
-  struct Case {
-    int box;
-    QString text;
-    QString message;
-  } cases[] = {
-      {1, "70000", "Money must be a whole number from 0 to 65535."},
-      {2, "300", "Points must be a whole number from 0 to 255."},
-      {86, "", "Magus Magic Defense must be a whole number from 0 to 255."},
-      {75, "1x", "Magus Level must be a whole number from 0 to 255."},
-  };
   click(w, "Command3");  // an armed fill is not written either
-  for (const Case& c : cases) {
-    click(w, "Command2");
-    box.dialogs.messages.clear();
-    w->box(QString("Text%1").arg(c.box))->setText(c.text);  // as pasted
-    click(w, "Command1");
-    ASSERT_EQ(box.dialogs.messages.size(), 1u) << c.box;
-    EXPECT_EQ(box.dialogs.messages[0].text, c.message);
-    EXPECT_EQ(box.readFile(state), before);
-  }
+  test::ExpectRefusals(box, w, "Command1", "Command2", state, "Chrono Trigger",
+                       {
+                           {1, "70000", "Money must be a whole number from 0 to 65535."},
+                           {2, "300", "Points must be a whole number from 0 to 255."},
+                           {86, "", "Magus Magic Defense must be a whole number from 0 to 255."},
+                           {75, "1x", "Magus Level must be a whole number from 0 to 255."},
+                       });
 }
 
 TEST_F(ChronoTrigger, ShortMissingOrVanishedFiles) {
