@@ -181,8 +181,10 @@ void EditorWindow::formLoad() {
       }
     }
   } else if (owner_) {
+    // Opened on the file its editor window has loaded: if that file no longer holds what this
+    // window reads (it shrank or vanished since), say so rather than show empty boxes.
     const QString path = thisFile();
-    if (!path.isEmpty()) loadFile(path, /*quiet=*/true);
+    if (!path.isEmpty()) loadFile(path, /*quiet=*/false);
   }
   afterFormLoad();
 }
@@ -233,11 +235,9 @@ bool EditorWindow::checkCommonDialog() {
 void EditorWindow::refuse(const QString& message, QWidget* culprit) {
   if (culprit) {
     // Bring the box at fault into view: select its tab page if it has one.
-    for (QWidget* w = culprit; w; w = w->parentWidget()) {
-      if (auto* tabs = qobject_cast<QTabWidget*>(
-              w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
-        const int index = tabs->indexOf(w);
-        if (index >= 0) tabs->setCurrentIndex(index);
+    for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(culprit)) tabs->setCurrentIndex(i);
       }
     }
     culprit->setFocus();

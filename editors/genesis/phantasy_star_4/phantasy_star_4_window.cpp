@@ -134,11 +134,6 @@ PS4Character::PS4Character(const Character& character, EditorWindow* owner)
   resize(222, 239);
 }
 
-void PS4Character::formLoad() {
-  const QString path = thisFile();
-  if (!path.isEmpty()) loadFile(path, /*quiet=*/false);
-}
-
 QString PS4About::NoteText() {
   return QStringLiteral(
       "This editor works on Genecyst savestates of Phantasy Star IV. Press Load to choose a "

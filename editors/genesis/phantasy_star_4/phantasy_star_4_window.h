@@ -29,9 +29,6 @@ class PS4Character : public EditorWindow {
 
   const Character& character() const { return character_; }
 
-  // Reads the record of the editor window's file; a file that no longer holds it says so.
-  void formLoad() override;
-
  private:
   const Character& character_;
 };

@@ -177,6 +177,8 @@ TEST_F(ChronoTrigger, RefusalsLeaveTheFileByteForByte) {
                            {86, "", "Magus Magic Defense must be a whole number from 0 to 255."},
                            {75, "1x", "Magus Level must be a whole number from 0 to 255."},
                        });
+  // The page of the box at fault comes forward.
+  EXPECT_EQ(w->findChild<QTabWidget*>("TabStrip1")->currentIndex(), 7);
 }
 
 TEST_F(ChronoTrigger, ShortMissingOrVanishedFiles) {
