@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "common/windows.h"
+#include "common/frame/windows.h"
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {

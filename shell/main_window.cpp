@@ -7,10 +7,10 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include "common/dialogs.h"
-#include "common/editor_window.h"
-#include "common/pictures.h"
-#include "common/windows.h"
+#include "common/frame/dialogs.h"
+#include "common/frame/editor_window.h"
+#include "common/frame/pictures.h"
+#include "common/frame/windows.h"
 
 namespace sx {
 

@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "common/windows.h"
+#include "common/frame/windows.h"
 #include "tests/support/test_support.h"
 
 namespace sx {

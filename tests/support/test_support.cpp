@@ -7,14 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "common/config_file.h"
-#include "common/editor_window.h"
-#include "common/numeric_box.h"
-#include "common/windows.h"
+#include "common/frame/editor_window.h"
+#include "common/frame/numeric_box.h"
+#include "common/frame/windows.h"
 
 namespace sx::test {
 
@@ -55,7 +51,7 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString&, const
 }
 
 Sandbox::Sandbox() {
-  setAppFolder(dir_.path());
+  setAppFolder(QString::fromStdString(folder()));
   setMainWindowShow([this] { ++mainWindowShown; });
   setProgramExit([this] { ++exitCalls; });
   resetExitingForTests();
@@ -70,40 +66,7 @@ Sandbox::~Sandbox() {
 }
 
 QString Sandbox::path(const QString& name) const {
-  return dir_.filePath(name);
-}
-
-std::string Sandbox::file(const std::string& name) const {
-  return path(QString::fromStdString(name)).toStdString();
-}
-
-std::string Sandbox::makeFile(const std::string& name, size_t size) {
-  Bytes bytes(size);
-  for (size_t i = 0; i < size; ++i) bytes[i] = PatternByte(i);
-  const std::string p = file(name);
-  writeFile(p, bytes);
-  return p;
-}
-
-void Sandbox::writeFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-void Sandbox::poke(const std::string& path, size_t offset, const Bytes& bytes) {
-  Bytes b = readFile(path);
-  std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
-  writeFile(path, b);
-}
-
-Bytes PatternWith(size_t size, std::initializer_list<std::pair<size_t, Bytes>> changes) {
-  Bytes b(size);
-  for (size_t i = 0; i < size; ++i) b[i] = PatternByte(i);
-  for (const auto& [offset, bytes] : changes) {
-    std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
-  }
-  return b;
+  return QString::fromStdString(file(name.toStdString()));
 }
 
 NumericBox* BoxOf(QWidget* window, int n) {
@@ -144,23 +107,6 @@ void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char*
     EXPECT_EQ(box.dialogs.messages[0].text, c.message);
     EXPECT_EQ(box.readFile(file), before);
   }
-}
-
-Bytes Sandbox::readFile(const std::string& path) const {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::optional<std::string> Sandbox::config(const std::string& configName) const {
-  const std::string p = ConfigFilePath(dir_.path().toStdString(), configName);
-  if (!std::filesystem::exists(p)) return std::nullopt;
-  Bytes b = readFile(p);
-  return std::string(b.begin(), b.end());
-}
-
-void Sandbox::writeConfig(const std::string& configName, const std::string& contents) {
-  writeFile(ConfigFilePath(dir_.path().toStdString(), configName),
-            Bytes(contents.begin(), contents.end()));
 }
 
 void CloseAllWindows() {

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <QString>
-#include <QTemporaryDir>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/dialogs.h"
-#include "common/save_file.h"
+#include "common/frame/dialogs.h"
+#include "common/core/save_file.h"
+#include "tests/support/files.h"
 
 class QAction;
 class QWidget;
@@ -51,38 +51,17 @@ class ScriptedDialogs : public dialogs::Backend {
 
 // A temporary folder that is also the program's folder (where configuration files go); the
 // main window's Show and the program's exit are recorded instead of carried out.
-class Sandbox {
+class Sandbox : public TempFiles {
  public:
   Sandbox();
   ~Sandbox();
 
   QString path(const QString& name) const;
-  std::string file(const std::string& name) const;
-  // Writes a file of `size` bytes: a repeating pattern (so untouched bytes are recognisable).
-  std::string makeFile(const std::string& name, size_t size);
-  void writeFile(const std::string& path, const Bytes& bytes);
-  // Changes bytes of an existing file in place.
-  void poke(const std::string& path, size_t offset, const Bytes& bytes);
-  Bytes readFile(const std::string& path) const;
-  // The configuration file's contents, or nothing when there is none.
-  std::optional<std::string> config(const std::string& configName) const;
-  void writeConfig(const std::string& configName, const std::string& contents);
 
   int mainWindowShown = 0;
   int exitCalls = 0;
   ScriptedDialogs dialogs;
-
- private:
-  QTemporaryDir dir_;
 };
-
-// The pattern byte makeFile puts at an offset.
-inline uint8_t PatternByte(size_t offset) {
-  return static_cast<uint8_t>((offset * 7 + 3) & 0xFF);
-}
-
-// What makeFile writes, with the given bytes changed: the file a save should leave.
-Bytes PatternWith(size_t size, std::initializer_list<std::pair<size_t, Bytes>> changes = {});
 
 // A window's numeric box TextN, and what a person does with the controls.
 NumericBox* BoxOf(QWidget* window, int n);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/fields.h"
-#include "common/save_file.h"
+#include "common/core/fields.h"
+#include "common/core/save_file.h"
 
 namespace sx::pokemon {
 

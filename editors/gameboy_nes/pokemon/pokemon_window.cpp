@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <iterator>
 
-#include "common/numeric_box.h"
-#include "common/pictures.h"
-#include "common/sorted_combo.h"
+#include "common/frame/numeric_box.h"
+#include "common/frame/pictures.h"
+#include "common/frame/sorted_combo.h"
 
 namespace sx::pokemon {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "common/editor_window.h"
+#include "common/frame/editor_window.h"
 #include "editors/gameboy_nes/pokemon/pokemon_access.h"
 
 class QComboBox;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/fields.h"
+#include "common/core/fields.h"
 
 namespace sx::phantasy_star_4 {
 

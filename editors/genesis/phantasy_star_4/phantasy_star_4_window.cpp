@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/background.h"
-#include "common/numeric_box.h"
-#include "common/painters.h"
-#include "common/pictures.h"
+#include "common/frame/background.h"
+#include "common/frame/numeric_box.h"
+#include "common/core/painters.h"
+#include "common/frame/pictures.h"
 
 namespace sx::phantasy_star_4 {
 

@@ -2,8 +2,8 @@
 // window per character built from one class, and the note window PS4about.
 #pragma once
 
-#include "common/editor_window.h"
-#include "common/secondary_window.h"
+#include "common/frame/editor_window.h"
+#include "common/frame/secondary_window.h"
 #include "editors/genesis/phantasy_star_4/phantasy_star_4_access.h"
 
 namespace sx::phantasy_star_4 {

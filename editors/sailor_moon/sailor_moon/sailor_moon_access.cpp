@@ -3,7 +3,7 @@
 #include <cassert>
 #include <iterator>
 
-#include "common/zsnes.h"
+#include "common/core/zsnes.h"
 
 namespace sx::sailor_moon {
 

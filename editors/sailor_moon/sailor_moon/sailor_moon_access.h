@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/fields.h"
+#include "common/core/fields.h"
 
 namespace sx::sailor_moon {
 

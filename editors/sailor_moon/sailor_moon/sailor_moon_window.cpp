@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "common/field_pages.h"
-#include "common/numeric_box.h"
-#include "common/pictures.h"
+#include "common/frame/field_pages.h"
+#include "common/frame/numeric_box.h"
+#include "common/frame/pictures.h"
 
 namespace sx::sailor_moon {
 

@@ -2,7 +2,7 @@
 // images alike; the file's name tells which, at every load and save.
 #pragma once
 
-#include "common/editor_window.h"
+#include "common/frame/editor_window.h"
 #include "editors/sailor_moon/sailor_moon/sailor_moon_access.h"
 
 namespace sx::sailor_moon {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "common/fields.h"
-#include "common/save_file.h"
-#include "common/zsnes.h"
+#include "common/core/fields.h"
+#include "common/core/save_file.h"
+#include "common/core/zsnes.h"
 
 namespace sx::chrono_trigger {
 

@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "common/background.h"
-#include "common/field_pages.h"
-#include "common/pictures.h"
+#include "common/frame/background.h"
+#include "common/frame/field_pages.h"
+#include "common/frame/pictures.h"
 #include "editors/snes_tabbed/chrono_trigger/chrono_trigger_access.h"
 
 namespace sx::chrono_trigger {

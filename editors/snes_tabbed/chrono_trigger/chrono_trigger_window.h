@@ -1,7 +1,7 @@
 // CTrigger: the Chrono Trigger editor window.
 #pragma once
 
-#include "common/editor_window.h"
+#include "common/frame/editor_window.h"
 
 class QPushButton;
 

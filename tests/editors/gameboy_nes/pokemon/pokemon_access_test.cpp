@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "common/alldec.h"
+#include "common/core/alldec.h"
 
 namespace sx::pokemon {
 namespace {

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/numeric_box.h"
+#include "common/frame/numeric_box.h"
 #include "shell/main_window.h"
 #include "tests/support/test_support.h"
 

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "common/background.h"
-#include "common/numeric_box.h"
+#include "common/frame/background.h"
+#include "common/frame/numeric_box.h"
 #include "shell/main_window.h"
 #include "tests/support/test_support.h"
 

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "common/numeric_box.h"
+#include "common/frame/numeric_box.h"
 #include "shell/main_window.h"
 #include "tests/support/test_support.h"
 

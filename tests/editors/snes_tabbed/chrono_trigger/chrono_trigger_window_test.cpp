@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "common/numeric_box.h"
+#include "common/frame/numeric_box.h"
 #include "tests/support/test_support.h"
 
 namespace sx::chrono_trigger {

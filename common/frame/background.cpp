@@ -1,0 +1,38 @@
+#include "common/frame/background.h"
+
+#include <QPainter>
+
+namespace sx {
+
+Background::Background(QWidget* parent) : QWidget(parent) {}
+
+void Background::setBands(const Bands& bands) {
+  bands_ = bands;
+  update();
+}
+
+void Background::setPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PaintBands(QPainter* painter, const Bands& bands, int width, int height) {
+  if (bands.scaleHeight <= 0) return;
+  for (int i = 0; i < 256; ++i) {
+    if (!bands.colors[i]) continue;
+    const Rgb& c = *bands.colors[i];
+    const int top = static_cast<int>(static_cast<long long>(2 * i) * height / bands.scaleHeight);
+    const int bottom =
+        static_cast<int>(static_cast<long long>(2 * i + 2) * height / bands.scaleHeight);
+    if (top >= height) break;
+    painter->fillRect(0, top, width, std::max(1, bottom - top), QColor(c.red, c.green, c.blue));
+  }
+}
+
+void Background::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (bands_) PaintBands(&painter, *bands_, width(), height());
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace sx

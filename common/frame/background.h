@@ -1,0 +1,32 @@
+// A window's background: colour bands stretched over its height, and/or a picture drawn at its
+// top left corner. Used as the central widget; controls are drawn over it.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+
+#include "common/core/painters.h"
+
+namespace sx {
+
+class Background : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Background(QWidget* parent = nullptr);
+  void setBands(const Bands& bands);
+  void setPicture(const QPixmap& picture);
+  const std::optional<Bands>& bands() const { return bands_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<Bands> bands_;
+  QPixmap picture_;
+};
+
+// Paints the bands over a rectangle of the given size (the band rows scale with the height).
+void PaintBands(class QPainter* painter, const Bands& bands, int width, int height);
+
+}  // namespace sx

@@ -1,0 +1,44 @@
+// The numeric text box of the editor windows: the digit key filter and the Limit clamp.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+#include <optional>
+
+#include "common/core/fields.h"
+
+namespace sx {
+
+class NumericBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  // `limitOn` is asked at every change of the text (a secondary window asks its editor window).
+  NumericBox(const QString& objectName, std::optional<qint64> maximum,
+             std::function<bool()> limitOn, QWidget* parent = nullptr);
+
+  std::optional<qint64> maximum() const { return maximum_; }
+  void setMaximum(std::optional<qint64> maximum) { maximum_ = maximum; }
+  // Whether typed keys go through the digit filter (on by default).
+  void setFilterKeys(bool on) { filterKeys_ = on; }
+  // How the Limit clamp reads the text: under RoundHalfEven a decimal text ("150.4") is read as
+  // the save would read it, and rewritten as that number capped at the maximum. Whole (the
+  // default) leaves such a text for the save to refuse.
+  void setReading(NumberReading reading) { reading_ = reading; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void onTextChanged();
+
+  std::optional<qint64> maximum_;
+  std::function<bool()> limitOn_;
+  bool filterKeys_ = true;
+  NumberReading reading_ = NumberReading::Whole;
+  bool clamping_ = false;
+};
+
+// True when the digit filter lets the key event into a numeric box.
+bool DigitFilterPasses(const QKeyEvent* event);
+
+}  // namespace sx
