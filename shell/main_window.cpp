@@ -11,46 +11,9 @@
 #include "common/frame/editor_window.h"
 #include "common/frame/pictures.h"
 #include "common/frame/windows.h"
+#include "shell/editor_list.h"
 
 namespace sx {
-
-const std::vector<EditorMenuItem>& EditorMenuItems() {
-  // clang-format off
-  static const std::vector<EditorMenuItem> items = {
-      {"MenuEditorsComputer", "MenuEditorsComputerHOMMII", "&Heroes of Might and Magic II", "HOMMII"},
-      {"MenuEditorsComputer", "MenuEditorsComputerPaintBrawl", "&PaintBrawl", "PaintBrawl"},
-      {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemonGold", "Pok\u00e9mon &Gold", "PokemonGold"},
-      {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemon", "&Pok\u00e9mon - Pikachu", "Pokemon"},
-      {"MenuEditorsGenesis", "MenuEditorsGenesisPS4", "&Phantasy Star IV", "PS4"},
-      {"MenuEditorsGenesis", "MenuEditorsGenesisShadowrun", "&Shadowrun", "Shadowrun"},
-      {"MenuEditorsGenesis", "MenuEditorsGenesisShiningForceII", "Shining &Force II", "ShiningForceII"},
-      {"MenuEditorsNintendo", "MenuEditorsNintendoFinalFantasyI", "&Final Fantasy I", "FFI"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendo7thSaga", "&7th Saga", "SeventhSaga"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoBreathOfFireII", "&Breath of Fire II", "BOFII"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoChronoTrigger", "&Chrono Trigger", "CTrigger"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoEarthBound", "&EarthBound", "EarthBound"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFinalFantasy3", "Final Fantasy &3", "FF3"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFF5", "&Final Fantasy V", "FFV"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoIllusionOfGaia", "&Illusion of Gaia", "Illusion"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMagicKnightRayearth", "Magic Knight &Rayearth", "MagicKnightRayearth"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaMan9", "Me&ga Man 9", "MegaMan9"},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaManX", "Mega Man &X", "MegaManX"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoOgreBattle", "&Ogre Battle", "OgreBattle"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSailorMoonRPG", "S&ailor Moon: Another Story", "SailorMoon"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM", "Secret of &Mana", "SOM"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM2", "&Secret of Mana II", "SOMII"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTalesofPhantasia", "Tales of &Phantasia", "Tales"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTerranigma", "&Terranigma", "Terranigma"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTheKingOfDragons", "The &King of Dragons", "TKOD"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTokimekiMemorial", "Tok&imeki Memorial", "Tokimeki"},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoZelda3", "&Zelda 3", "Zelda3"},
-  };
-  // clang-format on
-  return items;
-}
 
 QString MainAboutText() {
   const QStringList lines = {
@@ -109,12 +72,12 @@ MainWindow::MainWindow() {
                   AddMenu(bar, snes, "MenuEditorsSuperNintendoPart1", "Part &1"));
   submenus.insert("MenuEditorsSuperNintendoPart2",
                   AddMenu(bar, snes, "MenuEditorsSuperNintendoPart2", "Part &2"));
-  for (const EditorMenuItem& item : EditorMenuItems()) {
+  for (const EditorEntry& item : Editors()) {
     QAction* action = submenus.value(item.submenu)->addAction(QString::fromUtf8(item.caption));
-    const QString name = QString::fromUtf8(item.itemName);
+    const QString name = QString::fromUtf8(item.menuItem);
     action->setObjectName(name);
     // An editor that is not built yet is shown, disabled.
-    action->setEnabled(FindEditor(name).has_value());
+    action->setEnabled(item.make != nullptr);
     connect(action, &QAction::triggered, this, [this, name] { openEditor(name); });
   }
 
@@ -127,11 +90,11 @@ MainWindow::MainWindow() {
 }
 
 void MainWindow::openEditor(const QString& itemName) {
-  std::optional<RegisteredEditor> editor = FindEditor(itemName);
-  if (!editor) return;
+  const EditorEntry* editor = FindEditor(itemName);
+  if (!editor || !editor->make) return;
   // The editor is shown before the main window goes, so the program never finds itself
   // without a window in between.
-  showWindow(editor->windowClass, [make = editor->make] { return make(); });
+  showWindow(QString::fromUtf8(editor->windowClass), editor->make);
   close();
 }
 

@@ -3,19 +3,8 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <vector>
 
 namespace sx {
-
-struct EditorMenuItem {
-  const char* submenu;      // object name of the submenu that holds it
-  const char* itemName;     // "MenuEditorsSuperNintendoChronoTrigger"
-  const char* caption;      // "&Chrono Trigger"
-  const char* windowClass;  // "CTrigger"
-};
-
-// The thirty game items in menu order.
-const std::vector<EditorMenuItem>& EditorMenuItems();
 
 // The about box text: lines each followed by a carriage return alone.
 QString MainAboutText();

@@ -86,13 +86,10 @@ std::optional<std::string> LimitText(const std::string& text, int64_t maximum) {
   if (text.empty()) return std::nullopt;
   WholeNumber n = ParseWhole(text);
   if (!n.ok) return std::nullopt;
-  constexpr int64_t kMin32 = std::numeric_limits<int32_t>::min();
-  constexpr int64_t kMax32 = std::numeric_limits<int32_t>::max();
-  const bool negative = text[0] == '-';
-  if (n.overflow || n.value > kMax32 || n.value < kMin32) {
-    // Too long for a 32-bit number: above every maximum when positive; a negative one is left
-    // for the save to refuse.
-    if (negative) return std::nullopt;
+  if (n.overflow) {
+    // Too long for any number: above every maximum when positive; a negative one is left for
+    // the save to refuse.
+    if (text[0] == '-') return std::nullopt;
     return std::to_string(maximum);
   }
   return CapValue(n.value, maximum);

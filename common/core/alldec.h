@@ -29,7 +29,7 @@ std::string CapValue(int64_t value, int64_t maximum);
 
 // What the Limit clamp makes of a numeric box's text: nothing for an empty text or one that is
 // no whole number (it stays as it is); otherwise the number capped at maximum, without leading
-// zeros. A run of digits beyond the 32-bit range is above every maximum.
+// zeros. A run of digits too long for any number is above every maximum.
 std::optional<std::string> LimitText(const std::string& text, int64_t maximum);
 
 // The digit key filter: 0-9 and Backspace (8) pass, every other key code becomes 0.

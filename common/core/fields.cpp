@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
+#include <cstddef>
 
 #include "common/core/alldec.h"
 
@@ -21,9 +21,15 @@ int64_t Width::max() const {
       for (int i = 0; i < 2 * bytes; ++i) m *= 10;
       return m - 1;
     }
+    case Kind::Text: return 0;
     case Kind::Unsigned:
     default: return (int64_t{1} << (8 * bytes)) - 1;
   }
+}
+
+int64_t Width::inputMax() const {
+  if (kind == Kind::Signed && eitherSign) return (int64_t{1} << (8 * bytes)) - 1;
+  return max();
 }
 
 namespace {
@@ -44,11 +50,50 @@ bool BcdValid(uint64_t raw, int bytes) {
   return true;
 }
 
+Conversion Refused(const Field& f, Problem problem, NumberReading reading) {
+  Conversion c;
+  c.problem = problem;
+  const std::string number = reading == NumberReading::Whole ? "a whole number" : "a number";
+  const std::string range =
+      " from " + std::to_string(f.lowest()) + " to " + std::to_string(f.highest()) + ".";
+  if (f.names && f.names->noMatch == NameTable::NoMatch::Number) {
+    c.message = f.label + " must be a name from its list or " + number + range;
+  } else {
+    c.message = f.label + " must be " + number + range;
+  }
+  return c;
+}
+
+// A positive number with more digits than any field holds ("99999999999999999999").
+bool TooLargeForAnyNumber(const std::string& text) {
+  size_t i = text.empty() || text[0] != '+' ? 0 : 1;
+  while (i < text.size() && text[i] == '0') ++i;
+  size_t digits = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  }
+  return i == text.size() && digits > 15;
+}
+
+Conversion Accepted(std::optional<Bytes> bytes) {
+  Conversion c;
+  c.ok = true;
+  c.bytes = std::move(bytes);
+  return c;
+}
+
 }  // namespace
+
+FieldTable WithInput(FieldTable table, const Input& input) {
+  for (Field& f : table) f.input = input;
+  return table;
+}
 
 uint64_t ReadEnd(const FieldTable& table) {
   uint64_t end = 0;
-  for (const Field& f : table) end = std::max<uint64_t>(end, uint64_t{f.offset} + f.width.bytes);
+  for (const Field& f : table) end = std::max(end, f.end());
   return end;
 }
 
@@ -74,28 +119,9 @@ int64_t ReadValue(const Bytes& image, uint32_t offset, Width w) {
       return value;
     }
     case Width::Kind::Unsigned:
+    case Width::Kind::Text:
     default: return static_cast<int64_t>(raw);
   }
-}
-
-std::string ShowField(const Bytes& image, const Field& f) {
-  if (f.width.kind == Width::Kind::Bcd) {
-    const uint64_t raw = RawAt(image, f.offset, f.width);
-    if (!BcdValid(raw, f.width.bytes)) {
-      static const char* kHex = "0123456789ABCDEF";
-      std::string digits;
-      for (int i = 2 * f.width.bytes - 1; i >= 0; --i) digits += kHex[(raw >> (4 * i)) & 0xF];
-      return digits;
-    }
-  }
-  return std::to_string(ReadValue(image, f.offset, f.width));
-}
-
-std::vector<std::string> ShowFields(const Bytes& image, const FieldTable& table) {
-  std::vector<std::string> texts;
-  texts.reserve(table.size());
-  for (const Field& f : table) texts.push_back(ShowField(image, f));
-  return texts;
 }
 
 Bytes EncodeValue(int64_t value, Width w) {
@@ -117,6 +143,49 @@ Bytes EncodeValue(int64_t value, Width w) {
   return out;
 }
 
+std::string ShowField(const Bytes& image, const Field& f) {
+  if (f.width.kind == Width::Kind::Text) {
+    const Bytes tiles(image.begin() + f.offset,
+                      image.begin() + static_cast<std::ptrdiff_t>(f.end()));
+    return f.codec ? f.codec->decode(tiles) : std::string();
+  }
+  if (f.width.kind == Width::Kind::Bcd) {
+    const uint64_t raw = RawAt(image, f.offset, f.width);
+    if (!BcdValid(raw, f.width.bytes)) {
+      static const char* kHex = "0123456789ABCDEF";
+      std::string digits;
+      for (int i = 2 * f.width.bytes - 1; i >= 0; --i) digits += kHex[(raw >> (4 * i)) & 0xF];
+      return digits;
+    }
+  }
+  const int64_t value = ReadValue(image, f.offset, f.width);
+  if (f.flag) {
+    const bool set = f.flag->anyNonZeroIsSet ? value != 0 : value == f.flag->set;
+    return set ? f.flag->setText : f.flag->clearText;
+  }
+  if (f.names) return f.names->show(static_cast<uint32_t>(value));
+  return std::to_string(value + f.shownOffset);
+}
+
+std::vector<std::string> ShowFields(const Bytes& image, const FieldTable& table) {
+  std::vector<std::string> texts;
+  texts.reserve(table.size());
+  for (const Field& f : table) texts.push_back(ShowField(image, f));
+  return texts;
+}
+
+Loaded LoadField(const Bytes& image, const Field& field) {
+  return {ShowField(image, field), Bytes(image.begin() + field.offset,
+                                         image.begin() + static_cast<std::ptrdiff_t>(field.end()))};
+}
+
+std::vector<Loaded> LoadFields(const Bytes& image, const FieldTable& table) {
+  std::vector<Loaded> loaded;
+  loaded.reserve(table.size());
+  for (const Field& f : table) loaded.push_back(LoadField(image, f));
+  return loaded;
+}
+
 std::optional<int64_t> RoundHalfEvenNumber(const std::string& text) {
   size_t i = 0;
   bool negative = false;
@@ -130,7 +199,9 @@ std::optional<int64_t> RoundHalfEvenNumber(const std::string& text) {
     }
   }
   if (i != text.size() || (whole.empty() && fraction.empty())) return std::nullopt;
-  if (whole.size() > 15) return std::nullopt;  // beyond every field; refused as out of range
+  // Leading zeros say nothing; beyond 15 digits a number is above every field.
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+  if (whole.size() > 15) return std::nullopt;
   int64_t value = whole.empty() ? 0 : std::stoll(whole);
   // Compare the fraction with one half digit by digit, so no binary rounding creeps in.
   int cmp = 0;  // -1 below a half, 0 exactly a half, 1 above
@@ -146,107 +217,80 @@ std::optional<int64_t> RoundHalfEvenNumber(const std::string& text) {
   return negative ? -value : value;
 }
 
-Conversion ConvertField(const std::string& text, const Field& f, NumberReading reading) {
-  const int64_t lo = f.width.min();
-  const int64_t hi = f.width.max();
-  Conversion c;
-  c.message = f.label + " must be a whole number from " + std::to_string(lo) + " to " +
-              std::to_string(hi) + ".";
+std::optional<int64_t> ReadNumber(const std::string& text, NumberReading reading) {
+  if (reading == NumberReading::RoundHalfEven) return RoundHalfEvenNumber(text);
+  WholeNumber n = ParseWhole(text);
+  if (!n.ok || n.overflow) return std::nullopt;
+  return n.value;
+}
+
+std::optional<std::string> ClampText(const std::string& text, int64_t maximum, bool rewrite,
+                                     NumberReading reading) {
+  const std::optional<int64_t> n = ReadNumber(text, reading);
+  const bool huge = !n && TooLargeForAnyNumber(text);
+  if (!n && !huge) return std::nullopt;  // no number: it stays for the save to refuse
+  if (huge || *n > maximum) return std::to_string(maximum);
+  if (!rewrite) return std::nullopt;
+  return std::to_string(*n);
+}
+
+Conversion ConvertField(const std::string& text, const Field& f, NumberReading reading,
+                        const Loaded* loaded) {
+  // A control still showing what the load put there writes back what was read.
+  if (loaded && text == loaded->text) return Accepted(loaded->bytes);
+  if (f.width.kind == Width::Kind::Text) {
+    return Accepted(f.codec ? f.codec->encode(text, f.width.bytes) : Bytes(f.width.bytes, 0));
+  }
+  if (f.flag) {
+    if (text == f.flag->setText) return Accepted(EncodeValue(f.flag->set, f.width));
+    if (text == f.flag->clearText && f.flag->clear) {
+      return Accepted(EncodeValue(*f.flag->clear, f.width));
+    }
+    return Accepted(std::nullopt);
+  }
+  if (f.names) {
+    if (std::optional<uint32_t> code = f.names->codeOf(text)) {
+      return Accepted(EncodeValue(*code, f.width));
+    }
+    switch (f.names->noMatch) {
+      case NameTable::NoMatch::Code: return Accepted(EncodeValue(f.names->noMatchCode, f.width));
+      case NameTable::NoMatch::Keep: return Accepted(std::nullopt);
+      case NameTable::NoMatch::Number: break;  // read below as a number
+    }
+  }
   if (text.empty()) {
-    if (!f.emptyWrites) return c;
-    c.ok = true;
-    c.value = *f.emptyWrites;
-    c.message.clear();
-    return c;
+    if (f.emptyWrites) return Accepted(EncodeValue(*f.emptyWrites, f.width));
+    return Refused(f, Problem::NotANumber, reading);
   }
-  std::optional<int64_t> value;
-  if (reading == NumberReading::RoundHalfEven) {
-    value = RoundHalfEvenNumber(text);
-  } else {
-    WholeNumber n = ParseWhole(text);
-    if (n.ok && !n.overflow) value = n.value;
+  const std::optional<int64_t> value = ReadNumber(text, reading);
+  if (!value) {
+    return Refused(f, TooLargeForAnyNumber(text) ? Problem::OutOfRange : Problem::NotANumber,
+                   reading);
   }
-  if (!value || *value < lo || *value > hi) return c;
-  c.ok = true;
-  c.value = *value;
-  c.message.clear();
-  return c;
+  if (*value < f.lowest() || *value > f.highest()) {
+    return Refused(f, Problem::OutOfRange, reading);
+  }
+  return Accepted(EncodeValue(*value - f.shownOffset, f.width));
 }
 
 FieldPlan PlanFieldWrites(const FieldTable& table, const std::vector<std::string>& texts,
-                          NumberReading reading, Patch* patch) {
-  std::vector<int64_t> values;
-  values.reserve(table.size());
+                          NumberReading reading, Patch* patch, const std::vector<Loaded>* loaded) {
+  std::vector<std::optional<Bytes>> bytes;
+  bytes.reserve(table.size());
   for (size_t i = 0; i < table.size(); ++i) {
-    Conversion c = ConvertField(i < texts.size() ? texts[i] : std::string(), table[i], reading);
-    if (!c.ok) return {false, c.message, static_cast<int>(i)};
-    values.push_back(c.value);
+    const Loaded* read = loaded && i < loaded->size() ? &(*loaded)[i] : nullptr;
+    Conversion c =
+        ConvertField(i < texts.size() ? texts[i] : std::string(), table[i], reading, read);
+    if (!c.ok) return {false, c.message, c.problem, static_cast<int>(i)};
+    bytes.push_back(std::move(c.bytes));
   }
   for (size_t i = 0; i < table.size(); ++i) {
+    if (!bytes[i]) continue;
     const Field& f = table[i];
-    const Bytes bytes = EncodeValue(values[i], f.width);
-    patch->put(f.offset, bytes);
-    for (uint32_t copy : f.copies) patch->put(copy, bytes);
+    patch->put(f.offset, *bytes[i]);
+    for (uint32_t copy : f.copies) patch->put(copy, *bytes[i]);
   }
   return {};
-}
-
-}  // namespace sx
-
-namespace sx {
-
-namespace {
-std::vector<RegisteredTable>& Tables() {
-  static std::vector<RegisteredTable> tables;
-  return tables;
-}
-}  // namespace
-
-TableRegistration::TableRegistration(const char* name, const FieldTable& (*table)(),
-                                     uint64_t fileSize) {
-  Tables().push_back({name, table, fileSize});
-}
-
-const std::vector<RegisteredTable>& RegisteredTables() {
-  return Tables();
-}
-
-std::vector<std::string> CheckTable(const FieldTable& table, uint64_t fileSize) {
-  std::vector<std::string> problems;
-  std::vector<std::pair<uint64_t, std::string>> owner;  // byte -> field label
-  std::vector<std::string> controls;
-  auto claim = [&](uint64_t start, int bytes, const Field& f) {
-    for (uint64_t b = start; b < start + bytes; ++b) {
-      for (const auto& [byte, label] : owner) {
-        if (byte == b) {
-          problems.push_back(f.label + " and " + label + " share byte " + std::to_string(b));
-          return;
-        }
-      }
-      owner.emplace_back(b, f.label);
-    }
-  };
-  for (const Field& f : table) {
-    if (f.width.bytes < 1 || f.width.bytes > 4) problems.push_back(f.label + ": odd width");
-    if (uint64_t{f.offset} + f.width.bytes > fileSize) {
-      problems.push_back(f.label + " lies past the end of the file");
-    }
-    for (uint32_t c : f.copies) {
-      if (uint64_t{c} + f.width.bytes > fileSize) {
-        problems.push_back(f.label + ": a copy lies past the end of the file");
-      }
-    }
-    if (f.maximum && (*f.maximum < f.width.min() || *f.maximum > f.width.max())) {
-      problems.push_back(f.label + ": maximum does not fit its width");
-    }
-    if (std::find(controls.begin(), controls.end(), f.control) != controls.end()) {
-      problems.push_back(f.control + " shows two fields");
-    }
-    controls.push_back(f.control);
-    claim(f.offset, f.width.bytes, f);
-    for (uint32_t c : f.copies) claim(c, f.width.bytes, f);
-  }
-  return problems;
 }
 
 }  // namespace sx

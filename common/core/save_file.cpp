@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <system_error>
 
 namespace sx {
@@ -37,19 +38,27 @@ FileResult TooShort(const std::string& path, uint64_t size, uint64_t needed) {
 
 }  // namespace
 
-FileResult ReadSaveFile(const std::string& path, uint64_t needed, Bytes* out) {
+FileResult ReadSaveFile(const std::string& path, uint64_t needed, Bytes* out,
+                        FileProblem* problem) {
+  auto fail = [problem](FileProblem p, FileResult r) {
+    if (problem) *problem = p;
+    return r;
+  };
   uint64_t size = 0;
   FileResult r = RegularFileSize(path, &size);
-  if (!r.ok) return r;
+  if (!r.ok) return fail(FileProblem::CannotOpen, r);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {false, "The file " + Quoted(path) + " cannot be read."};
-  Bytes bytes(size);
-  if (size > 0) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (!in || static_cast<uint64_t>(in.gcount()) != size) {
-    return {false, "The file " + Quoted(path) + " cannot be read."};
+  if (!in)
+    return fail(FileProblem::CannotOpen, {false, "The file " + Quoted(path) + " cannot be read."});
+  if (size < needed) return fail(FileProblem::TooShort, TooShort(path, size, needed));
+  Bytes bytes(needed);
+  if (needed > 0)
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(needed));
+  if (!in || static_cast<uint64_t>(in.gcount()) != needed) {
+    return fail(FileProblem::CannotOpen, {false, "The file " + Quoted(path) + " cannot be read."});
   }
-  if (size < needed) return TooShort(path, size, needed);
   *out = std::move(bytes);
+  if (problem) *problem = FileProblem::None;
   return {true, {}};
 }
 
@@ -69,49 +78,81 @@ uint64_t Patch::end() const {
   return end;
 }
 
-void Patch::applyTo(Bytes* image) const {
+bool Patch::applyTo(Bytes* image) const {
+  if (end() > image->size()) return false;
   for (const auto& [offset, bytes] : writes_) {
     std::copy(bytes.begin(), bytes.end(), image->begin() + offset);
   }
+  return true;
+}
+
+std::vector<std::pair<uint32_t, Bytes>> Patch::runs() const {
+  std::map<uint32_t, uint8_t> bytes;  // later writes win
+  for (const auto& [offset, data] : writes_) {
+    for (size_t i = 0; i < data.size(); ++i) bytes[offset + static_cast<uint32_t>(i)] = data[i];
+  }
+  std::vector<std::pair<uint32_t, Bytes>> runs;
+  for (const auto& [offset, value] : bytes) {
+    if (!runs.empty() && runs.back().first + runs.back().second.size() == offset) {
+      runs.back().second.push_back(value);
+    } else {
+      runs.push_back({offset, Bytes{value}});
+    }
+  }
+  return runs;
 }
 
 std::string BackupPath(const std::string& path) {
   return path + ".bak";
 }
 
-FileResult WritePatch(const std::string& path, const Patch& patch, bool backup) {
+FileResult MakeBackup(const std::string& path) {
+  std::error_code ec;
+  fs::copy_file(path, BackupPath(path), fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    return {false, "The backup copy " + Quoted(BackupPath(path)) +
+                       " could not be made, so nothing was saved."};
+  }
+  return {true, {}};
+}
+
+FileResult WritePatch(const std::string& path, const Patch& patch, bool backup,
+                      FileProblem* problem) {
+  auto fail = [problem](FileProblem p, FileResult r) {
+    if (problem) *problem = p;
+    return r;
+  };
   uint64_t size = 0;
   FileResult r = RegularFileSize(path, &size);
-  if (!r.ok) return r;
-  if (size < patch.end()) return TooShort(path, size, patch.end());
+  if (!r.ok) return fail(FileProblem::CannotOpen, r);
+  if (size < patch.end()) return fail(FileProblem::TooShort, TooShort(path, size, patch.end()));
   // A file marked read-only is left alone, whoever runs the program.
   std::error_code ec;
   const fs::perms perms = fs::status(path, ec).permissions();
+  const FileResult readOnly{false,
+                            "The file " + Quoted(path) + " is read-only and cannot be written."};
   if (!ec && (perms & (fs::perms::owner_write | fs::perms::group_write |
                        fs::perms::others_write)) == fs::perms::none) {
-    return {false, "The file " + Quoted(path) + " is read-only and cannot be written."};
+    return fail(FileProblem::CannotWrite, readOnly);
   }
-  {
-    // Opened for reading and writing: this never creates or truncates the file.
-    std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!probe) return {false, "The file " + Quoted(path) + " cannot be written."};
-  }
-  if (backup) {
-    fs::copy_file(path, BackupPath(path), fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-      return {false, "The backup copy " + Quoted(BackupPath(path)) +
-                         " could not be made, so nothing was saved."};
-    }
-  }
+  // Opened for reading and writing: this never creates or truncates the file.
   std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) return {false, "The file " + Quoted(path) + " cannot be written."};
-  for (const auto& [offset, bytes] : patch.writes()) {
+  if (!out)
+    return fail(FileProblem::CannotWrite,
+                {false, "The file " + Quoted(path) + " cannot be written."});
+  if (backup) {
+    FileResult copied = MakeBackup(path);
+    if (!copied.ok) return fail(FileProblem::CannotWrite, copied);
+  }
+  for (const auto& [offset, bytes] : patch.runs()) {
     out.seekp(static_cast<std::streamoff>(offset));
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
   }
   out.flush();
-  if (!out) return {false, "Writing the file " + Quoted(path) + " failed."};
+  if (!out)
+    return fail(FileProblem::CannotWrite, {false, "Writing the file " + Quoted(path) + " failed."});
+  if (problem) *problem = FileProblem::None;
   return {true, {}};
 }
 

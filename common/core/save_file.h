@@ -19,8 +19,13 @@ struct FileResult {
   std::string message;  // for the user, names the file; empty when ok
 };
 
-// Reads the whole file. Fails when it is missing, unreadable or shorter than `needed` bytes.
-FileResult ReadSaveFile(const std::string& path, uint64_t needed, Bytes* out);
+// What went wrong with a file, for editors that number their errors.
+enum class FileProblem : uint8_t { None, CannotOpen, TooShort, CannotWrite };
+
+// Reads the file's first `needed` bytes (no more: a huge file picked by mistake is not read
+// whole). Fails when it is missing, unreadable or shorter than that.
+FileResult ReadSaveFile(const std::string& path, uint64_t needed, Bytes* out,
+                        FileProblem* problem = nullptr);
 
 // The bytes one save writes, in the order they are written.
 class Patch {
@@ -32,17 +37,23 @@ class Patch {
   uint64_t end() const;
   bool empty() const { return writes_.empty(); }
   const std::vector<std::pair<uint32_t, Bytes>>& writes() const { return writes_; }
-  // The bytes of `image` with this patch laid over them (the image must be long enough).
-  void applyTo(Bytes* image) const;
+  // Lays the patch over `image`. False, and the image untouched, when a write lies past its end.
+  bool applyTo(Bytes* image) const;
+  // The bytes the file holds after the patch, as runs of adjacent bytes in rising order.
+  std::vector<std::pair<uint32_t, Bytes>> runs() const;
 
  private:
   std::vector<std::pair<uint32_t, Bytes>> writes_;
 };
 
-// Writes the patch into the existing file. When `backup` is set, first copies the file to its
-// own name with ".bak" appended (replacing an older copy); if that copy cannot be made nothing
-// is written.
-FileResult WritePatch(const std::string& path, const Patch& patch, bool backup = false);
+// Writes the patch into the existing file, opened once, each run of adjacent bytes in one call.
+// When `backup` is set, first copies the file to its own name with ".bak" appended (replacing
+// an older copy); if that copy cannot be made nothing is written.
+FileResult WritePatch(const std::string& path, const Patch& patch, bool backup = false,
+                      FileProblem* problem = nullptr);
+
+// Copies the file to its backup copy.
+FileResult MakeBackup(const std::string& path);
 
 // The name of a file's backup copy.
 std::string BackupPath(const std::string& path);

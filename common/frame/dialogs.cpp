@@ -27,8 +27,8 @@ class QtBackend : public Backend {
     box.exec();
   }
   bool question(QWidget* parent, const QString& title, const QString& text) override {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
   }
   std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
                                const QString& initial) override {

@@ -5,11 +5,13 @@
 #include <QString>
 #include <optional>
 
+#include "common/core/messages.h"
+
 class QWidget;
 
 namespace sx::dialogs {
 
-enum class Icon { None, Information, Exclamation, Critical };
+using Icon = sx::Icon;
 
 // Title used when a box has none of its own.
 inline const QString kProgramTitle = QStringLiteral("Savantix");
@@ -19,7 +21,7 @@ void message(QWidget* parent, const QString& title, const QString& text, Icon ic
 inline void showMessage(QWidget* parent, const QString& title, const QString& text) {
   message(parent, title, text, Icon::Exclamation);
 }
-// Yes/No question; true for Yes.
+// Yes/No question without an icon; true for Yes.
 bool question(QWidget* parent, const QString& title, const QString& text);
 // One-line input prompt; nothing when cancelled.
 std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,

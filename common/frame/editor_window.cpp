@@ -1,16 +1,22 @@
 #include "common/frame/editor_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "common/core/config_file.h"
 #include "common/frame/dialogs.h"
 #include "common/frame/numeric_box.h"
+#include "common/frame/sorted_combo.h"
 
 namespace sx {
 
@@ -22,7 +28,50 @@ QString& AppFolderOverride() {
 }
 
 const char kToggleCaption[] = "toggleCaption";
+const char kFlagSet[] = "flagSet";
+const char kFlagClear[] = "flagClear";
+const char kStepTop[] = "stepTop";
 const QString kArmed = QStringLiteral("OK!");
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// A label that says when it is clicked.
+class ClickLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QLabel::mousePressEvent(event);
+    if (onClick) onClick();
+  }
+};
+
+// A read-only box that says when it is clicked.
+class ClickBox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QLineEdit::mousePressEvent(event);
+    if (onClick) onClick();
+  }
+};
+
+ErrorNumber NumberOf(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::TooShort: return ErrorNumber::TooShort;
+    case FileProblem::CannotWrite: return ErrorNumber::CannotWrite;
+    case FileProblem::CannotOpen:
+    case FileProblem::None:
+    default: return ErrorNumber::CannotOpen;
+  }
+}
 
 }  // namespace
 
@@ -39,9 +88,33 @@ void setAppFolder(const QString& folder) {
   AppFolderOverride() = folder;
 }
 
+QString ControlText(const QWidget* control) {
+  if (auto* check = qobject_cast<const QCheckBox*>(control)) {
+    return check->property(check->isChecked() ? kFlagSet : kFlagClear).toString();
+  }
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
+  if (auto* line = qobject_cast<const QLineEdit*>(control)) return line->text();
+  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  return {};
+}
+
+void SetControlText(QWidget* control, const QString& text) {
+  if (auto* check = qobject_cast<QCheckBox*>(control)) {
+    check->setChecked(text == check->property(kFlagSet).toString());
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    // The list's selection follows the text, so picking the same entry again shows it too.
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    if (combo->isEditable()) combo->setEditText(text);
+  } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+    line->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(text);
+  }
+}
+
 EditorWindow::EditorWindow(EditorSettings settings, EditorWindow* owner, QWidget* parent)
     : QMainWindow(parent), settings_(std::move(settings)), owner_(owner) {
-  if (settings_.frame == Frame::Older && !owner) {
+  if (settings_.hasPathBox) {
     // The path handed to the editor's other windows, never seen.
     openThisFile_ = new QLineEdit(this);
     openThisFile_->setObjectName(QStringLiteral("OpenThisFile"));
@@ -50,17 +123,17 @@ EditorWindow::EditorWindow(EditorSettings settings, EditorWindow* owner, QWidget
 }
 
 QString EditorWindow::thisFile() const {
-  if (owner_) return owner_->thisFile();
+  if (settings_.role.path == PathFrom::Owner && owner_) return owner_->thisFile();
   return thisFile_;
 }
 
 bool EditorWindow::limitChecked() const {
-  if (owner_) return owner_->limitChecked();
+  if (settings_.role.marksFromOwner && owner_) return owner_->limitChecked();
   return limitItem_ && limitItem_->isChecked();
 }
 
 bool EditorWindow::backupChecked() const {
-  if (owner_) return owner_->backupChecked();
+  if (settings_.role.marksFromOwner && owner_) return owner_->backupChecked();
   return backupItem_ && backupItem_->isChecked();
 }
 
@@ -68,6 +141,8 @@ void EditorWindow::setThisFile(const QString& path) {
   thisFile_ = path;
   if (openThisFile_) openThisFile_->setText(path);
 }
+
+// Menus.
 
 QMenu* EditorWindow::addMenu(const QString& objectName, const QString& caption) {
   QMenu* menu = menuBar()->addMenu(caption);
@@ -95,22 +170,30 @@ QAction* EditorWindow::addLimitItem(QMenu* menu) {
   return limitItem_;
 }
 
-QAction* EditorWindow::addBackupItem(QMenu* menu, const QString& caption, bool checked) {
-  backupItem_ = addItem(menu, QStringLiteral("menufilebackup"), caption, {});
+QAction* EditorWindow::addBackupItem(QMenu* menu, const QString& caption, bool checked,
+                                     const QString& objectName) {
+  backupItem_ = addItem(menu, objectName, caption, {});
   backupItem_->setCheckable(true);
   backupItem_->setChecked(checked);
-  // A click only ever clears the mark.
-  connect(backupItem_, &QAction::triggered, this, [this] { backupItem_->setChecked(false); });
+  if (!settings_.role.backupToggles) {
+    // A click only ever clears the mark.
+    connect(backupItem_, &QAction::triggered, this, [this] { backupItem_->setChecked(false); });
+  }
   return backupItem_;
 }
 
-QAction* EditorWindow::addExitItem(QMenu* menu) {
-  return addItem(menu, QStringLiteral("MenuFileExit"), QStringLiteral("E&xit"),
-                 [] { exitProgram(); });
+QAction* EditorWindow::addExitItem(QMenu* menu, const QString& objectName, const QString& caption) {
+  return addItem(menu, objectName, caption, [this] {
+    if (settings_.role.exit == ExitDoes::CloseWindow) {
+      close();
+    } else {
+      exitProgram();
+    }
+  });
 }
 
 void EditorWindow::showAbout(const QString& title, const QString& text) {
-  dialogs::message(this, title, text, dialogs::Icon::Information);
+  dialogs::message(this, title, text, Icon::Information);
 }
 
 void EditorWindow::addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
@@ -132,55 +215,296 @@ QPushButton* EditorWindow::makeButton(const QString& objectName, const QString& 
   return button;
 }
 
-QPushButton* EditorWindow::makeToggle(const QString& objectName, const QString& caption,
-                                      QWidget* parent) {
-  QPushButton* button = makeButton(objectName, caption, parent);
-  button->setProperty(kToggleCaption, caption);
-  connect(button, &QPushButton::clicked, button, [button] {
-    const QString own = button->property(kToggleCaption).toString();
-    if (button->text() == own) {
-      button->setText(kArmed);
-    } else if (button->text() == kArmed) {
-      button->setText(own);
-    }
-  });
-  return button;
-}
-
-bool EditorWindow::armed(const QPushButton* toggle) {
-  return toggle->text() == kArmed;
-}
+// Fields and their controls.
 
 void EditorWindow::setFields(FieldTable table) {
+  // What the last load read still stands for the same fields at the same places.
+  bool same = table.size() == fields_.size();
+  for (size_t i = 0; same && i < table.size(); ++i) {
+    same = table[i].control == fields_[i].control && table[i].offset == fields_[i].offset &&
+           table[i].width == fields_[i].width;
+  }
   fields_ = std::move(table);
+  if (!same) loadedFields_.clear();
+  if (bound_) bind();
 }
 
 NumericBox* EditorWindow::makeBox(const Field& field, QWidget* parent) {
   std::optional<qint64> maximum;
   if (field.maximum) maximum = *field.maximum;
   auto* numeric = new NumericBox(
-      QString::fromStdString(field.control), maximum, [this] { return limitChecked(); }, parent);
+      Q(field.control), maximum, [this] { return limitChecked(); }, parent);
+  numeric->setInput(field.input);
   numeric->setReading(settings_.reading);
   return numeric;
+}
+
+QWidget* EditorWindow::makeControl(const Field& field, QWidget* parent) {
+  const QString name = Q(field.control);
+  switch (field.shown) {
+    case Shown::List: {
+      auto* combo = new QComboBox(parent);
+      combo->setObjectName(name);
+      combo->setEditable(true);
+      // Typed names are looked up exactly as typed: no completion, nothing added to the list.
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);
+      if (field.names) {
+        for (const std::string& entry : field.names->list()) {
+          if (field.names->sorted) {
+            AddSortedItem(combo, Q(entry));
+          } else {
+            combo->addItem(Q(entry));
+          }
+        }
+      }
+      combo->setCurrentIndex(-1);
+      return combo;
+    }
+    case Shown::Check: {
+      auto* check = new QCheckBox(Q(field.label), parent);
+      check->setObjectName(name);
+      check->setProperty(kFlagSet, Q(field.flag->setText));
+      check->setProperty(kFlagClear, Q(field.flag->clearText));
+      return check;
+    }
+    case Shown::Caption: {
+      auto* caption = new ClickBox(parent);
+      caption->setObjectName(name);
+      caption->setReadOnly(true);
+      const QString set = Q(field.flag->setText);
+      const QString clear = Q(field.flag->clearText);
+      caption->onClick = [caption, set, clear] {
+        if (caption->text() == set) {
+          caption->setText(clear);
+        } else if (caption->text() == clear) {
+          caption->setText(set);
+        }
+      };
+      return caption;
+    }
+    case Shown::Label: {
+      auto* label = new QLabel(parent);
+      label->setObjectName(name);
+      return label;
+    }
+    case Shown::Stepper: {
+      auto* label = new ClickLabel(parent);
+      label->setObjectName(name);
+      label->setProperty(kStepTop, qint64(field.stepTop));
+      const qint64 top = field.stepTop;
+      label->onClick = [label, top] {
+        bool ok = false;
+        const qint64 now = label->text().toLongLong(&ok);
+        if (!ok) return;  // nothing shown yet
+        label->setText(QString::number(now >= top ? 1 : now + 1));
+      };
+      return label;
+    }
+    case Shown::Box:
+    default: return makeBox(field, parent);
+  }
 }
 
 NumericBox* EditorWindow::box(const QString& control) const {
   return findChild<NumericBox*>(control);
 }
 
+QWidget* EditorWindow::control(size_t i) const {
+  return i < controls_.size() ? controls_[i] : nullptr;
+}
+
+void EditorWindow::bind() {
+  bound_ = true;
+  controls_.assign(fields_.size(), nullptr);
+  bindingProblems_.clear();
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const QString name = Q(fields_[i].control);
+    QList<QWidget*> found = findChildren<QWidget*>(name);
+    // A menu bar's own widgets never carry field names; the hidden path box is not a field.
+    if (found.size() == 1) {
+      controls_[i] = found.front();
+    } else {
+      bindingProblems_.push_back(found.isEmpty() ? name + QStringLiteral(" is missing")
+                                                 : name + QStringLiteral(" is named twice"));
+    }
+  }
+  for (const QString& problem : bindingProblems_) {
+    qWarning("%s: %s", qPrintable(objectName()), qPrintable(problem));
+  }
+}
+
+// Actions.
+
+void EditorWindow::setActions(Actions actions) {
+  actions_ = std::move(actions);
+}
+
+const Action* EditorWindow::findAction(const QString& control) const {
+  for (const Action& a : actions_) {
+    if (Q(a.control) == control) return &a;
+  }
+  return nullptr;
+}
+
+void EditorWindow::armToggle(QPushButton* button, const Action& action) {
+  const QString own = button->property(kToggleCaption).toString();
+  if (button->text() == own) {
+    // Arming one of a group disarms the others.
+    if (action.group != 0) {
+      for (const Action& other : actions_) {
+        if (other.group != action.group || other.control == action.control) continue;
+        if (auto* b = findChild<QPushButton*>(Q(other.control))) {
+          b->setText(b->property(kToggleCaption).toString());
+        }
+      }
+    }
+    button->setText(kArmed);
+  } else if (button->text() == kArmed) {
+    button->setText(own);
+  }
+}
+
+QPushButton* EditorWindow::makeActionButton(const QString& control, QWidget* parent) {
+  const Action* action = findAction(control);
+  Q_ASSERT(action);
+  const QString caption = Q(action->caption);
+  QPushButton* button = makeButton(control, caption, parent);
+  if (action->trigger == Trigger::Toggle) {
+    button->setProperty(kToggleCaption, caption);
+    connect(button, &QPushButton::clicked, this, [this, button, control] {
+      if (const Action* a = findAction(control)) armToggle(button, *a);
+    });
+  } else {
+    connect(button, &QPushButton::clicked, this, [this, control] { runAction(control); });
+  }
+  return button;
+}
+
+QCheckBox* EditorWindow::makeActionBox(const QString& control, QWidget* parent) {
+  const Action* action = findAction(control);
+  Q_ASSERT(action);
+  auto* check = new QCheckBox(Q(action->caption), parent);
+  check->setObjectName(control);
+  check->setChecked(action->checked);
+  return check;
+}
+
+QAction* EditorWindow::addActionItem(QMenu* menu, const QString& control) {
+  const Action* action = findAction(control);
+  Q_ASSERT(action);
+  QAction* item = addItem(menu, control, Q(action->caption), {});
+  item->setCheckable(true);
+  item->setChecked(action->checked);
+  return item;
+}
+
+bool EditorWindow::armed(const QString& control) const {
+  const Action* action = findAction(control);
+  if (!action) return false;
+  switch (action->trigger) {
+    case Trigger::Toggle: {
+      auto* b = findChild<QPushButton*>(control);
+      return b && b->text() == kArmed;
+    }
+    case Trigger::CheckItem: {
+      auto* item = findChild<QAction*>(control);
+      return item && item->isChecked();
+    }
+    case Trigger::CheckBox: {
+      auto* check = findChild<QCheckBox*>(control);
+      return check && check->isChecked();
+    }
+    case Trigger::Button:
+    default: return false;
+  }
+}
+
+bool EditorWindow::runAction(const QString& control) {
+  const Action* action = findAction(control);
+  if (!action) return false;
+  const QString path = thisFile();
+  if (path.isEmpty() || !loaded_) {
+    checkCommonDialog();
+    return false;
+  }
+  Bytes image;
+  const uint64_t needed = std::max(WritesReadEnd(action->writes), ReadEnd(fields_));
+  if (!readForSave(path, needed, &image)) return false;
+  Patch patch;
+  ApplyWrites(action->writes, image, &patch);
+  if (!writeChecked(path, patch)) return false;
+  // Fields whose bytes the action wrote show what the file now holds.
+  if (patch.applyTo(&image)) {
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      for (const auto& [offset, bytes] : patch.writes()) {
+        if (offset < fields_[i].end() && fields_[i].offset < offset + bytes.size()) {
+          changed.push_back(i);
+          break;
+        }
+      }
+    }
+    for (size_t i : changed) loadedFields_[i] = LoadField(image, fields_[i]);
+    showLoaded(changed);
+  }
+  showMessage(action->message);
+  return true;
+}
+
+// Linked windows.
+
+void EditorWindow::addLink(Link link) {
+  links_.push_back(std::move(link));
+}
+
+QAction* EditorWindow::addLinkItem(QMenu* menu, const QString& objectName, const QString& caption,
+                                   const QString& windowClass) {
+  return addItem(menu, objectName, caption, [this, windowClass] { follow(windowClass); });
+}
+
+void EditorWindow::follow(const QString& windowClass) {
+  auto it = std::find_if(links_.begin(), links_.end(),
+                         [&](const Link& l) { return l.windowClass == windowClass; });
+  if (it == links_.end()) return;
+  const Link link = *it;
+  if (link.needsFile && (thisFile().isEmpty() || !loaded_)) {
+    checkCommonDialog();
+    return;
+  }
+  if (link.how == Link::How::Secondary) {
+    showWindow(link.windowClass, link.make);
+    hide();
+    return;
+  }
+  if (link.saveFirst) {
+    if (thisFile().isEmpty()) return;
+    if (!save()) return;  // stays, so no edit is lost
+  }
+  close();
+  showWindow(link.windowClass, link.make);
+}
+
+std::vector<EditorWindow::CheckedTable> EditorWindow::checkedTables() const {
+  return {{objectName(), fields_, settings_.fileSize}};
+}
+
+// Loading.
+
 void EditorWindow::formLoad() {
-  if (!owner_ && !settings_.configName.isEmpty()) {
-    const std::string cfg =
-        ConfigFilePath(appFolder().toStdString(), settings_.configName.toStdString());
+  bind();
+  const Role& role = settings_.role;
+  if (role.path == PathFrom::Config && !role.config.isEmpty()) {
+    const std::string cfg = ConfigFilePath(appFolder().toStdString(), role.config.toStdString());
     if (std::optional<std::string> path = ReadConfigFile(cfg)) {
       remembered_ = QString::fromStdString(*path);
       // A remembered file that cannot be loaded stays quiet here, and the window acts as if no
       // file were chosen; the configuration file keeps naming it.
-      if (!remembered_.isEmpty() && loadFile(remembered_, /*quiet=*/true)) {
-        setThisFile(remembered_);
-      }
+      if (!remembered_.isEmpty()) loadFile(remembered_, /*quiet=*/true);
     }
-  } else if (owner_) {
+  } else if (role.path == PathFrom::Fixed) {
+    loadFile(role.config, /*quiet=*/false);
+  } else if (role.path == PathFrom::Owner) {
     // Opened on the file its editor window has loaded: if that file no longer holds what this
     // window reads (it shrank or vanished since), say so rather than show empty boxes.
     const QString path = thisFile();
@@ -193,114 +517,201 @@ void EditorWindow::chooseFile() {
   std::optional<QString> chosen =
       dialogs::openFile(this, settings_.fileKind, settings_.filePattern);
   if (!chosen || chosen->isEmpty()) return;
-  if (loadFile(*chosen, /*quiet=*/false)) {
-    setThisFile(*chosen);
-    remembered_ = *chosen;
-  }
+  if (loadFile(*chosen, /*quiet=*/false)) remembered_ = *chosen;
 }
 
 bool EditorWindow::loadFile(const QString& path, bool quiet) {
+  // A load that fails leaves the window on the file it had, fields and all.
+  FieldTable previous = fields_;
+  std::vector<Loaded> previousLoaded = loadedFields_;
   chooseFields(path);
   Bytes image;
-  const uint64_t needed = std::max(ReadEnd(fields_), extraReadEnd());
-  FileResult read = ReadSaveFile(path.toStdString(), needed, &image);
+  FileProblem problem = FileProblem::None;
+  FileResult read = ReadSaveFile(path.toStdString(), ReadEnd(fields_), &image, &problem);
   if (!read.ok) {
-    if (!quiet)
-      dialogs::showMessage(this, settings_.gameTitle, QString::fromStdString(read.message));
+    setFields(std::move(previous));
+    loadedFields_ = std::move(previousLoaded);
+    if (!quiet) {
+      refuse(QString::fromStdString(read.message), nullptr, NumberOf(problem), /*saving=*/false);
+    }
     return false;
   }
+  if (settings_.role.path != PathFrom::Owner) setThisFile(path);
+  loaded_ = true;
   beforeShow();
-  const std::vector<std::string> texts = ShowFields(image, fields_);
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    if (NumericBox* b = box(QString::fromStdString(fields_[i].control))) {
-      b->setText(QString::fromStdString(texts[i]));
-    }
-  }
-  showExtras(image);
+  loadedFields_ = LoadFields(image, fields_);
+  std::vector<size_t> all(fields_.size());
+  for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+  showLoaded(all);
+  afterLoad(image);
   return true;
+}
+
+void EditorWindow::showLoaded(const std::vector<size_t>& which) {
+  for (size_t i : which) {
+    if (QWidget* c = control(i)) SetControlText(c, Q(loadedFields_[i].text));
+  }
 }
 
 void EditorWindow::cancel() {
   const QString path = thisFile();
-  if (!path.isEmpty()) loadFile(path, /*quiet=*/false);
+  if (!path.isEmpty() && loaded_) loadFile(path, /*quiet=*/false);
 }
 
 bool EditorWindow::checkCommonDialog() {
-  if (!thisFile().isEmpty()) return false;
-  dialogs::message(this, dialogs::kProgramTitle, QStringLiteral("Load a file first!"),
-                   dialogs::Icon::None);
+  if (!thisFile().isEmpty() && loaded_) return false;
+  if (settings_.saysLoadFirst) {
+    dialogs::message(this, dialogs::kProgramTitle, QStringLiteral("Load a file first!"),
+                     Icon::None);
+  }
   return true;
 }
 
-void EditorWindow::refuse(const QString& message, QWidget* culprit) {
+// Saving.
+
+void EditorWindow::showMessage(const Message& message) {
+  if (message.text.empty()) return;
+  const QString title = message.title.empty() ? settings_.gameTitle : Q(message.title);
+  dialogs::message(this, title, Q(message.text), message.icon);
+}
+
+void EditorWindow::refuse(const QString& message, QWidget* culprit, ErrorNumber number,
+                          bool saving) {
   if (culprit) {
-    // Bring the box at fault into view: select its tab page if it has one.
-    for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
-      for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->widget(i)->isAncestorOf(culprit)) tabs->setCurrentIndex(i);
+    // Bring the control at fault into view: select its tab or pager page if it has one.
+    for (QWidget* w = culprit; w && w != this; w = w->parentWidget()) {
+      QWidget* parent = w->parentWidget();
+      if (auto* stack = qobject_cast<QStackedWidget*>(parent)) {
+        stack->setCurrentWidget(w);
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+          tabs->setCurrentIndex(stack->indexOf(w));
+        }
       }
     }
     culprit->setFocus();
   }
+  switch (settings_.refusals) {
+    case Refusals::Numbered:
+      dialogs::message(this, QStringLiteral("Error"),
+                       Q(NumberedError(number, message.toStdString())), Icon::Critical);
+      return;
+    case Refusals::Fixed:
+      if (saving) {
+        dialogs::message(this, settings_.gameTitle, Q(settings_.refusalText), Icon::Critical);
+        return;
+      }
+      break;
+    case Refusals::Named: break;
+  }
   dialogs::showMessage(this, settings_.gameTitle, message);
+}
+
+bool EditorWindow::readForSave(const QString& path, uint64_t needed, Bytes* image) {
+  FileProblem problem = FileProblem::None;
+  FileResult read = ReadSaveFile(path.toStdString(), needed, image, &problem);
+  if (!read.ok) refuse(QString::fromStdString(read.message), nullptr, NumberOf(problem));
+  return read.ok;
+}
+
+bool EditorWindow::writeChecked(const QString& path, const Patch& patch) {
+  FileProblem problem = FileProblem::None;
+  const bool backup = settings_.role.backups && backupChecked();
+  FileResult written = WritePatch(path.toStdString(), patch, backup, &problem);
+  if (!written.ok) refuse(QString::fromStdString(written.message), nullptr, NumberOf(problem));
+  return written.ok;
 }
 
 bool EditorWindow::save() {
   const QString path = thisFile();
-  if (path.isEmpty()) {
-    if (settings_.frame == Frame::Older) checkCommonDialog();
+  if (path.isEmpty() || !loaded_) {
+    // Never write values that were not read.
+    checkCommonDialog();
     return false;
   }
   chooseFields(path);
-  Patch patch;
-  toggleWrites(&patch);
-  std::vector<std::string> texts;
-  texts.reserve(fields_.size());
-  for (const Field& f : fields_) {
-    NumericBox* b = box(QString::fromStdString(f.control));
-    texts.push_back(b ? b->text().toStdString() : std::string());
+  // The file as it is, as far as this save reads it.
+  Writes armedWrites;
+  for (const Action& a : actions_) {
+    if (armed(Q(a.control)))
+      armedWrites.insert(armedWrites.end(), a.writes.begin(), a.writes.end());
   }
-  FieldPlan plan = PlanFieldWrites(fields_, texts, settings_.reading, &patch);
-  if (!plan.ok) {
-    refuse(QString::fromStdString(plan.message),
-           box(QString::fromStdString(fields_[plan.failedIndex].control)));
+  Bytes image;
+  if (!readForSave(path, std::max(ReadEnd(fields_), WritesReadEnd(armedWrites)), &image)) {
     return false;
   }
+  Patch patch;
+  for (const Action& a : actions_) {
+    if (!a.afterFields && armed(Q(a.control))) ApplyWrites(a.writes, image, &patch);
+  }
+  std::vector<std::string> texts;
+  texts.reserve(fields_.size());
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    texts.push_back(control(i) ? ControlText(control(i)).toStdString() : std::string());
+  }
+  FieldPlan plan = PlanFieldWrites(fields_, texts, settings_.reading, &patch, &loadedFields_);
+  if (!plan.ok) {
+    refuse(Q(plan.message), control(static_cast<size_t>(plan.failedIndex)),
+           plan.problem == Problem::OutOfRange ? ErrorNumber::OutOfRange : ErrorNumber::NotANumber);
+    return false;
+  }
+  for (const Action& a : actions_) {
+    if (a.afterFields && armed(Q(a.control))) ApplyWrites(a.writes, image, &patch);
+  }
   QString error;
-  if (!extraWrites(&patch, &error)) {
+  if (!extraWrites(image, &patch, &error)) {
     if (!error.isEmpty()) refuse(error);
     return false;
   }
-  FileResult written = WritePatch(path.toStdString(), patch, backupChecked());
-  if (!written.ok) {
-    refuse(QString::fromStdString(written.message));
-    return false;
-  }
-  if (settings_.confirmSave) dialogs::showMessage(this, settings_.gameTitle, settings_.savedText);
+  if (!writeChecked(path, patch)) return false;
+  // The file now holds what the boxes show.
+  Bytes after = image;
+  if (patch.applyTo(&after)) loadedFields_ = LoadFields(after, fields_);
+  showMessage(settings_.saved);
   return true;
 }
 
-QWidget* EditorWindow::openSecondary(const QString& className,
-                                     const std::function<QWidget*()>& make) {
-  QWidget* w = showWindow(className, make);
-  hide();
-  return w;
+// Closing.
+
+bool EditorWindow::valuesDiffer() {
+  Bytes image;
+  if (ReadSaveFile(thisFile().toStdString(), ReadEnd(fields_), &image).ok == false) return false;
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    if (control(i) && ControlText(control(i)) != Q(ShowField(image, fields_[i]))) return true;
+  }
+  return false;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (exitingProgram()) return;
-  if (owner_) {
-    unloadWindow(this);
-    owner_->show();
-    return;
+  const Role& role = settings_.role;
+  if (role.askToSave && loaded_ && !thisFile().isEmpty() && valuesDiffer()) {
+    if (dialogs::question(this, QStringLiteral("Save?"),
+                          QStringLiteral("Do you want to save changes?"))) {
+      save();
+    }
   }
-  if (!settings_.configName.isEmpty()) {
-    WriteConfigFile(ConfigFilePath(appFolder().toStdString(), settings_.configName.toStdString()),
-                    remembered_.toStdString());
+  if (role.path == PathFrom::Config && !role.config.isEmpty()) {
+    const std::string cfg = ConfigFilePath(appFolder().toStdString(), role.config.toStdString());
+    if (!WriteConfigFile(cfg, remembered_.toStdString()) && role.tellConfigFailure) {
+      dialogs::showMessage(this, settings_.gameTitle,
+                           QStringLiteral("The configuration file \"%1\" could not be written, so "
+                                          "this file will not be remembered.")
+                               .arg(QString::fromStdString(cfg)));
+    }
   }
+  QPointer<EditorWindow> owner = owner_;
   unloadWindow(this);
-  showMainWindow();
+  switch (role.closeTo) {
+    case CloseTo::MainWindow: showMainWindow(); break;
+    case CloseTo::Owner:
+      if (owner) owner->show();
+      break;
+    case CloseTo::Window:
+      if (role.makeCloseToWindow) showWindow(role.closeToWindow, role.makeCloseToWindow);
+      break;
+    case CloseTo::EndProgram: exitProgram(); break;
+  }
 }
 
 }  // namespace sx

@@ -1,6 +1,7 @@
-// The frame every editor window stands on: remembered path, open dialog, load, save, cancel,
-// Limit and Back Up items, toggle buttons, secondary windows, and the way back to the main
-// window. An editor adds its controls, its field table and what is truly its own.
+// The frame every editor window stands on: where its path comes from, the open dialog, load,
+// save, cancel, the Limit and Back Up items, actions, linked windows, and where closing goes.
+// An editor hands it its tables (fields, actions, links, messages, role) and builds its layout;
+// only what no table can say is the editor's own code.
 #pragma once
 
 #include <QMainWindow>
@@ -8,12 +9,17 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <vector>
 
+#include "common/core/actions.h"
 #include "common/core/fields.h"
+#include "common/core/messages.h"
 #include "common/core/save_file.h"
+#include "common/core/table_check.h"
 #include "common/frame/windows.h"
 
 class QAction;
+class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -22,20 +28,68 @@ namespace sx {
 
 class NumericBox;
 
-// Older editors choose their file with a "Load" button, say "Load a file first!" when saving
-// without one, and hand their path to their other windows; newer ones use File > Load and do
-// nothing without a file.
-enum class Frame { Newer, Older };
+// Where a window's path comes from.
+enum class PathFrom : uint8_t {
+  Config,  // its configuration file (several windows may share one), read at load, written at close
+  Owner,   // the editor window that opened it, asked at the moment of use
+  Fixed,   // one fixed path
+};
+
+// Where closing goes.
+enum class CloseTo : uint8_t {
+  MainWindow,  // the main window
+  Owner,       // the editor window that opened it
+  Window,      // a named window of the same editor, loaded afresh when it is not loaded
+  EndProgram,  // nowhere: the program ends
+};
+
+// What File > Exit does.
+enum class ExitDoes : uint8_t { EndProgram, CloseWindow };
+
+// A window's place among the others.
+struct Role {
+  PathFrom path = PathFrom::Config;
+  QString config;  // the configuration name ("ChronoTriggerSaveGameEditor") or the fixed path
+  bool marksFromOwner = false;  // its Limit and Back Up marks are its owner's
+  bool backups = false;         // its writes copy the file first while Back Up is checked
+  bool backupToggles = true;    // a click on Back Up turns the mark on and off; else only clears
+  CloseTo closeTo = CloseTo::MainWindow;
+  QString closeToWindow;                        // for CloseTo::Window
+  std::function<QWidget*()> makeCloseToWindow;  // ... and how to load it
+  ExitDoes exit = ExitDoes::EndProgram;
+  // Closing asks "Do you want to save changes?" when a shown value differs from the file.
+  bool askToSave = false;
+  // A configuration file that cannot be written on closing is told; closing goes on.
+  bool tellConfigFailure = true;
+};
 
 struct EditorSettings {
-  QString configName;   // "ChronoTriggerSaveGameEditor"; empty: no configuration file
+  Role role;
   QString fileKind;     // "Zsnes Savestates"
   QString filePattern;  // "*.zs*"
   QString gameTitle;    // title of the save confirmation and of error messages
-  Frame frame = Frame::Newer;
   NumberReading reading = NumberReading::Whole;
-  QString savedText = QStringLiteral("Saved!");
-  bool confirmSave = true;
+  // The save's confirmation; an empty text shows nothing. An empty title is the game's.
+  Message saved{"Saved!", "", Icon::Exclamation};
+  Refusals refusals = Refusals::Named;
+  std::string refusalText;     // for Refusals::Fixed
+  bool saysLoadFirst = false;  // without a loaded file, saving says "Load a file first!"
+  bool hasPathBox = false;     // keeps its path in a hidden box for its other windows
+  uint64_t fileSize = 0;       // the smallest file of its kind (for the table check)
+};
+
+// Another window this one opens.
+struct Link {
+  QString windowClass;
+  std::function<QWidget*()> make;
+  enum class How : uint8_t {
+    Secondary,  // this window hides and the other returns to it when closed
+    HandOver,   // this window closes (its closing steps run), then the other is shown
+  };
+  How how = How::Secondary;
+  bool needsFile =
+      false;  // only with a loaded file ("Load a file first!" where the window says so)
+  bool saveFirst = false;  // a hand-over saves first and stays when the save fails
 };
 
 // The closing lines of every about text: who made the program and where updates are found.
@@ -51,19 +105,27 @@ QRect Twips(int left, int top, int width, int height);
 QString appFolder();
 void setAppFolder(const QString& folder);
 
+// A field control's text, whatever kind of control it is (a box, a list box, a check box, a
+// label), and setting it.
+QString ControlText(const QWidget* control);
+void SetControlText(QWidget* control, const QString& text);
+
 class EditorWindow : public QMainWindow, public Loadable {
   Q_OBJECT
  public:
-  // `owner`: for a secondary window, the editor window whose path, Limit and Back Up marks it
-  // follows and to which it returns when closed.
+  // `owner`: the editor window that opens this one, whose path and marks it may follow and to
+  // which it may return.
   explicit EditorWindow(EditorSettings settings, EditorWindow* owner = nullptr,
                         QWidget* parent = nullptr);
 
   const EditorSettings& settings() const { return settings_; }
+  EditorWindow* owner() const { return owner_; }
 
-  // The file being edited (a secondary window asks its editor window at the moment of use).
-  // Empty when none is chosen or the remembered one could not be loaded at start-up.
+  // The file being edited; empty when none is chosen or the remembered one could not be loaded.
+  // A window whose path is its owner's asks its owner at the moment of use.
   QString thisFile() const;
+  // Whether this window's fields were read from that file.
+  bool loaded() const { return loaded_; }
   // What the configuration file will hold when the window closes.
   QString rememberedPath() const { return remembered_; }
   bool limitChecked() const;
@@ -73,8 +135,10 @@ class EditorWindow : public QMainWindow, public Loadable {
   QMenu* addMenu(const QString& objectName, const QString& caption);
   QAction* addLoadItem(QMenu* menu, const QString& caption = QStringLiteral("&Load"));
   QAction* addLimitItem(QMenu* menu);
-  QAction* addBackupItem(QMenu* menu, const QString& caption, bool checked);
-  QAction* addExitItem(QMenu* menu);
+  QAction* addBackupItem(QMenu* menu, const QString& caption, bool checked,
+                         const QString& objectName = QStringLiteral("menufilebackup"));
+  QAction* addExitItem(QMenu* menu, const QString& objectName = QStringLiteral("MenuFileExit"),
+                       const QString& caption = QStringLiteral("E&xit"));
   QAction* addItem(QMenu* menu, const QString& objectName, const QString& caption,
                    std::function<void()> action);
   // The about message box with the information icon.
@@ -87,16 +151,43 @@ class EditorWindow : public QMainWindow, public Loadable {
   QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
                           std::function<void()> onClick = {});
 
-  // A button whose caption turns to "OK!" and back; while it shows "OK!" every save carries out
-  // its action.
-  QPushButton* makeToggle(const QString& objectName, const QString& caption, QWidget* parent);
-  static bool armed(const QPushButton* toggle);
-
-  // Fields: the table this window reads and writes, and the boxes that show them.
+  // Fields: the table this window reads and writes, bound to the controls named in it.
   void setFields(FieldTable table);
   const FieldTable& fields() const { return fields_; }
+  // Builds the control a field names (a box, a list box, a check box, a label).
+  QWidget* makeControl(const Field& field, QWidget* parent = nullptr);
   NumericBox* makeBox(const Field& field, QWidget* parent = nullptr);
   NumericBox* box(const QString& control) const;
+  // The control bound to field i (after the window is loaded).
+  QWidget* control(size_t i) const;
+  // What is wrong with the binding of fields to controls: a control missing or named twice.
+  const std::vector<QString>& bindingProblems() const { return bindingProblems_; }
+
+  // Actions: marks that every save carries out, and buttons that write at once.
+  void setActions(Actions actions);
+  const Actions& actions() const { return actions_; }
+  // The button, check box or menu item of an action (named by its control).
+  QPushButton* makeActionButton(const QString& control, QWidget* parent = nullptr);
+  QCheckBox* makeActionBox(const QString& control, QWidget* parent = nullptr);
+  QAction* addActionItem(QMenu* menu, const QString& control);
+  bool armed(const QString& control) const;
+  // Carries out a button's writes at once.
+  bool runAction(const QString& control);
+
+  // Linked windows.
+  void addLink(Link link);
+  const std::vector<Link>& links() const { return links_; }
+  QAction* addLinkItem(QMenu* menu, const QString& objectName, const QString& caption,
+                       const QString& windowClass);
+  void follow(const QString& windowClass);
+
+  // What the table check looks at: each field table this window may use, and its actions.
+  struct CheckedTable {
+    QString name;
+    FieldTable fields;
+    uint64_t fileSize = 0;
+  };
+  virtual std::vector<CheckedTable> checkedTables() const;
 
   // Frame actions.
   void formLoad() override;
@@ -104,40 +195,52 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool loadFile(const QString& path, bool quiet);
   void cancel();
   bool save();
-  // Older frame: "Load a file first!" when no file is chosen; true means stop.
+  // "Load a file first!" when no file is loaded (where the window says so); true means stop.
   bool checkCommonDialog();
-  // Hides this window and shows a secondary one that returns here when closed.
-  QWidget* openSecondary(const QString& className, const std::function<QWidget*()>& make);
 
  protected:
   // Runs before every load and every save with the path about to be read or written. An editor
-  // whose file kinds keep the same fields at different places sets the matching table here
-  // (setFields); the boxes stay the same.
+  // whose file kinds keep the same fields at different places sets the matching table here.
   virtual void chooseFields(const QString& /*path*/) {}
-  // What an editor reads or writes beyond its field table.
-  virtual uint64_t extraReadEnd() const { return 0; }
-  virtual void showExtras(const Bytes& /*image*/) {}
-  // Runs before any box is read for a load (the boxes may be cleared here).
+  // Runs when a file has been read, before its values are shown (the boxes may be cleared).
   virtual void beforeShow() {}
-  // Writes that come before the fields (the fills of armed toggle buttons).
-  virtual void toggleWrites(Patch* /*patch*/) {}
-  // Writes after the fields; return false with a message to refuse the save.
-  virtual bool extraWrites(Patch* /*patch*/, QString* /*error*/) { return true; }
+  // Runs after a file's values are shown; the path is already this window's.
+  virtual void afterLoad(const Bytes& /*image*/) {}
+  // Writes beyond the fields and actions; return false with a message to refuse the save.
+  virtual bool extraWrites(const Bytes& /*image*/, Patch* /*patch*/, QString* /*error*/) {
+    return true;
+  }
   // Start-up work after the remembered file has been tried.
   virtual void afterFormLoad() {}
-  // Shows a problem found on saving, and points at the box at fault if any.
-  void refuse(const QString& message, QWidget* culprit = nullptr);
+  // Shows a problem found on saving (or loading), and points at the control at fault if any.
+  void refuse(const QString& message, QWidget* culprit = nullptr,
+              ErrorNumber number = ErrorNumber::CannotWrite, bool saving = true);
+  void showMessage(const Message& message);
 
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void setThisFile(const QString& path);
+  void bind();
+  void showLoaded(const std::vector<size_t>& which);
+  bool readForSave(const QString& path, uint64_t needed, Bytes* image);
+  bool writeChecked(const QString& path, const Patch& patch);
+  void armToggle(QPushButton* button, const Action& action);
+  const Action* findAction(const QString& control) const;
+  bool valuesDiffer();
 
   EditorSettings settings_;
   QPointer<EditorWindow> owner_;
   QString thisFile_;
   QString remembered_;
+  bool loaded_ = false;
+  bool bound_ = false;
   FieldTable fields_;
+  std::vector<QWidget*> controls_;
+  std::vector<Loaded> loadedFields_;
+  std::vector<QString> bindingProblems_;
+  Actions actions_;
+  std::vector<Link> links_;
   QAction* limitItem_ = nullptr;
   QAction* backupItem_ = nullptr;
   QLineEdit* openThisFile_ = nullptr;

@@ -6,7 +6,6 @@
 #include <QTabWidget>
 
 #include "common/frame/editor_window.h"
-#include "common/frame/numeric_box.h"
 
 namespace sx {
 
@@ -14,11 +13,15 @@ void AddFieldRows(EditorWindow* window, QGridLayout* grid, int page) {
   for (const Field& f : window->fields()) {
     if (f.page != page) continue;
     const int row = grid->rowCount();
+    QWidget* control = window->makeControl(f);
+    if (f.shown == Shown::Check) {  // a check box carries its own label
+      grid->addWidget(control, row, 0, 1, 2);
+      continue;
+    }
     auto* label = new QLabel(QString::fromStdString(f.label));
-    NumericBox* box = window->makeBox(f);
-    label->setBuddy(box);
+    label->setBuddy(control);
     grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
+    grid->addWidget(control, row, 1);
   }
 }
 

@@ -41,7 +41,14 @@ bool DigitFilterPasses(const QKeyEvent* event) {
 }
 
 void NumericBox::keyPressEvent(QKeyEvent* event) {
-  if (filterKeys_ && !DigitFilterPasses(event)) {
+  if (input_.digitsOnly && !DigitFilterPasses(event)) {
+    event->accept();
+    return;
+  }
+  // The typing limit holds back a character typed into a full box; a load shows the whole value.
+  const QString typed = event->text();
+  if (input_.typingLimit > 0 && !typed.isEmpty() && typed.at(0).isPrint() && !hasSelectedText() &&
+      text().size() >= input_.typingLimit) {
     event->accept();
     return;
   }
@@ -49,14 +56,16 @@ void NumericBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void NumericBox::onTextChanged() {
-  if (clamping_ || !maximum_ || !limitOn_ || !limitOn_()) return;
-  const std::string current = text().toStdString();
-  std::optional<std::string> limited = LimitText(current, *maximum_);
-  if (!limited && reading_ == NumberReading::RoundHalfEven) {
-    if (std::optional<int64_t> rounded = RoundHalfEvenNumber(current)) {
-      limited = CapValue(*rounded, *maximum_);
-    }
+  if (clamping_ || !maximum_) return;
+  switch (input_.clamp) {
+    case Clamp::Never: return;
+    case Clamp::WhileLimit:
+      if (!limitOn_ || !limitOn_()) return;
+      break;
+    case Clamp::Always: break;
   }
+  std::optional<std::string> limited =
+      ClampText(text().toStdString(), *maximum_, input_.rewrite, reading_);
   if (!limited) return;
   clamping_ = true;
   setText(QString::fromStdString(*limited));

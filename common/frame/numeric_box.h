@@ -1,4 +1,5 @@
-// The numeric text box of the editor windows: the digit key filter and the Limit clamp.
+// The text box of the editor windows: the digit key filter, the clamp to the field's maximum
+// and the typing limit, as the field's input rules say.
 #pragma once
 
 #include <QLineEdit>
@@ -18,11 +19,13 @@ class NumericBox : public QLineEdit {
 
   std::optional<qint64> maximum() const { return maximum_; }
   void setMaximum(std::optional<qint64> maximum) { maximum_ = maximum; }
+  void setInput(const Input& input) { input_ = input; }
+  const Input& input() const { return input_; }
   // Whether typed keys go through the digit filter (on by default).
-  void setFilterKeys(bool on) { filterKeys_ = on; }
-  // How the Limit clamp reads the text: under RoundHalfEven a decimal text ("150.4") is read as
-  // the save would read it, and rewritten as that number capped at the maximum. Whole (the
-  // default) leaves such a text for the save to refuse.
+  void setFilterKeys(bool on) { input_.digitsOnly = on; }
+  // How the clamp reads the text: under RoundHalfEven a decimal text ("150.4") is read as the
+  // save would read it, and rewritten as that number capped at the maximum. Whole (the default)
+  // leaves such a text for the save to refuse.
   void setReading(NumberReading reading) { reading_ = reading; }
 
  protected:
@@ -33,7 +36,7 @@ class NumericBox : public QLineEdit {
 
   std::optional<qint64> maximum_;
   std::function<bool()> limitOn_;
-  bool filterKeys_ = true;
+  Input input_;
   NumberReading reading_ = NumberReading::Whole;
   bool clamping_ = false;
 };

@@ -85,25 +85,3 @@ void resetExitingForTests() {
 }
 
 }  // namespace sx
-
-namespace sx {
-
-namespace {
-QHash<QString, RegisteredEditor>& Registered() {
-  static QHash<QString, RegisteredEditor> registered;
-  return registered;
-}
-}  // namespace
-
-EditorRegistration::EditorRegistration(const char* menuItem, const char* windowClass,
-                                       WindowMaker make) {
-  Registered().insert(QString::fromUtf8(menuItem), {QString::fromUtf8(windowClass), make});
-}
-
-std::optional<RegisteredEditor> FindEditor(const QString& menuItem) {
-  auto it = Registered().find(menuItem);
-  if (it == Registered().end()) return std::nullopt;
-  return *it;
-}
-
-}  // namespace sx

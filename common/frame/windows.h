@@ -7,7 +7,6 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 namespace sx {
 
@@ -42,22 +41,5 @@ void setProgramExit(std::function<void()> exit);
 void exitProgram();
 bool exitingProgram();
 void resetExitingForTests();
-
-}  // namespace sx
-
-namespace sx {
-
-// Editor windows announce themselves to the main window's Editors menu: an item whose window is
-// registered is enabled and shows that window.
-using WindowMaker = QWidget* (*)();
-struct EditorRegistration {
-  EditorRegistration(const char* menuItem, const char* windowClass, WindowMaker make);
-};
-struct RegisteredEditor {
-  QString windowClass;
-  WindowMaker make = nullptr;
-};
-// Nothing when no editor is registered for the menu item.
-std::optional<RegisteredEditor> FindEditor(const QString& menuItem);
 
 }  // namespace sx

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 
 #include "common/frame/windows.h"
+#include "shell/editor_list.h"
 #include "tests/support/test_support.h"
 
 namespace sx {
@@ -58,15 +59,15 @@ TEST_F(Shell, CaptionPictureAndMenus) {
 }
 
 TEST_F(Shell, ThirtyGameItemsInMenuOrder) {
-  ASSERT_EQ(EditorMenuItems().size(), 30u);
+  ASSERT_EQ(Editors().size(), 30u);
   MainWindow* w = main();
-  for (const EditorMenuItem& item : EditorMenuItems()) {
-    auto* action = w->findChild<QAction*>(item.itemName);
-    ASSERT_NE(action, nullptr) << item.itemName;
+  for (const EditorEntry& item : Editors()) {
+    auto* action = w->findChild<QAction*>(item.menuItem);
+    ASSERT_NE(action, nullptr) << item.menuItem;
     EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
     auto* submenu = w->findChild<QMenu*>(item.submenu);
-    EXPECT_TRUE(submenu->actions().contains(action)) << item.itemName;
-    EXPECT_EQ(action->isEnabled(), FindEditor(item.itemName).has_value()) << item.itemName;
+    EXPECT_TRUE(submenu->actions().contains(action)) << item.menuItem;
+    EXPECT_EQ(action->isEnabled(), item.make != nullptr) << item.menuItem;
   }
   EXPECT_TRUE(w->findChild<QAction*>("MenuEditorsSuperNintendoChronoTrigger")->isEnabled());
 }

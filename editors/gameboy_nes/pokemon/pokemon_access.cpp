@@ -14,6 +14,13 @@ FieldTable MakeFields() {
                  .copies = {offset + kTimeCopyDistance}};
   };
   return {
+      {.control = "Combo1",
+       .label = "Species",
+       .offset = kSpeciesOffset,
+       .width = kByte,
+       .input = kFreeInput,
+       .shown = Shown::List,
+       .names = &SpeciesNames()},
       {.control = "Text1", .label = "Level", .offset = 0x3112, .width = kByte, .maximum = 99},
       // Four decimal digits, thousands and hundreds in the first byte; an empty box is 0 coins.
       {.control = "Text3",
@@ -27,9 +34,6 @@ FieldTable MakeFields() {
       time("Text6", "Time (seconds)", 0x3B63),
   };
 }
-
-// A save reaches the second copy of the play time, so a savestate is at least that long.
-const TableRegistration kTable("Pok\u00e9mon", &Fields, kSaveEnd);
 
 }  // namespace
 
@@ -82,34 +86,41 @@ const std::vector<Species>& SpeciesTable() {
   return table;
 }
 
+const NameTable& SpeciesNames() {
+  static const NameTable names = [] {
+    NameTable t;
+    for (const Species& sp : SpeciesTable()) t.entries.emplace_back(sp.code, sp.name);
+    t.unknownText = kUnknownName;
+    t.noMatch = NameTable::NoMatch::Code;
+    t.noMatchCode = kFallbackCode;
+    t.sorted = true;
+    return t;
+  }();
+  return names;
+}
+
 void AddList(std::vector<std::string>* list) {
   for (const Species& s : SpeciesTable()) list->emplace_back(s.name);
 }
 
 std::string WhichPokemon(int code) {
-  for (const Species& s : SpeciesTable()) {
-    if (s.code == code) return s.name;
-  }
-  return kUnknownName;
+  return SpeciesNames().show(static_cast<uint32_t>(code));
 }
 
 uint8_t SavePokemon(const std::string& text) {
-  for (const Species& s : SpeciesTable()) {
-    if (text == s.name) return s.code;
-  }
-  return kFallbackCode;
+  return static_cast<uint8_t>(SpeciesNames().codeOf(text).value_or(kFallbackCode));
 }
 
-uint8_t SpeciesToSave(const std::string& text, const std::optional<ShownSpecies>& loaded) {
-  if (loaded && text == loaded->text) return loaded->code;
-  return SavePokemon(text);
-}
-
-void SeenAndCaughtFill(Patch* patch) {
-  for (uint32_t run : kFlagRuns) {
-    patch->fill(run, kFlagRunLength - 1, 0xFF);
-    patch->putByte(run + kFlagRunLength - 1, 0x7F);
-  }
+const Actions& ToggleActions() {
+  static const Actions actions = [] {
+    Action a{.control = "Command4", .caption = "All Pok\u00e9mon Seen and Caught-Savestate"};
+    for (uint32_t run : kFlagRuns) {
+      a.writes.push_back(Fill(run, kFlagRunLength - 1, 0xFF));
+      a.writes.push_back(PutBytes(run + kFlagRunLength - 1, {0x7F}));
+    }
+    return Actions{a};
+  }();
+  return actions;
 }
 
 }  // namespace sx::pokemon

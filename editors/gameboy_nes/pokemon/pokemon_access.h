@@ -3,12 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/core/actions.h"
 #include "common/core/fields.h"
-#include "common/core/save_file.h"
 
 namespace sx::pokemon {
 
@@ -22,7 +21,8 @@ inline constexpr uint32_t kFlagRunLength = 19;
 // The play time is kept twice, the second copy this far after the first.
 inline constexpr uint32_t kTimeCopyDistance = 0x2000;
 
-// Level, coins and the three parts of the play time (hours, minutes, seconds).
+// The battle species (Combo1, by name), level, coins and the three parts of the play time
+// (hours, minutes, seconds).
 const FieldTable& Fields();
 
 // One past the furthest byte a save writes (the second copy of the seconds).
@@ -41,6 +41,10 @@ inline constexpr char kUnknownName[] = "???";
 // The code stored for a text that is no row's name (the code of "Mew").
 inline constexpr uint8_t kFallbackCode = 21;
 
+// The species by name: a code without a row shows "???"; a text that is no row's name writes
+// 21; the list box offers the names alphabetically.
+const NameTable& SpeciesNames();
+
 // Appends the 150 names in code order after whatever the list already holds.
 void AddList(std::vector<std::string>* list);
 
@@ -51,17 +55,8 @@ std::string WhichPokemon(int code);
 // other text.
 uint8_t SavePokemon(const std::string& text);
 
-// What a load showed in the species box: the text and the code it read.
-struct ShownSpecies {
-  std::string text;
-  uint8_t code = 0;
-};
-
-// The code a save writes for the species box: the code that was read while the box still shows
-// what the load put there (so an unknown code shown as "???" is kept), else SavePokemon.
-uint8_t SpeciesToSave(const std::string& text, const std::optional<ShownSpecies>& loaded);
-
-// The toggle button's writes: 0xFF into the first 18 bytes of each run, 0x7F into its last.
-void SeenAndCaughtFill(Patch* patch);
+// The toggle button "All Pokémon Seen and Caught-Savestate" (Command4), written before the
+// fields: 0xFF into the first 18 bytes of each run, 0x7F into its last.
+const Actions& ToggleActions();
 
 }  // namespace sx::pokemon

@@ -10,7 +10,6 @@
 
 #include "common/frame/numeric_box.h"
 #include "common/frame/pictures.h"
-#include "common/frame/sorted_combo.h"
 
 namespace sx::pokemon {
 
@@ -21,16 +20,15 @@ const QString kNoFileYet = QStringLiteral("Load a File!!");
 
 EditorSettings Settings() {
   EditorSettings s;
-  s.configName = QStringLiteral("Pok\u00e9mon");
+  s.role.config = QStringLiteral("Pok\u00e9mon");
   s.fileKind = QStringLiteral("HelloGB Savestates");
   s.filePattern = QStringLiteral("*.gs*");
   s.gameTitle = kTitle;
   s.reading = NumberReading::RoundHalfEven;
+  // A save reaches the second copy of the play time, so a savestate is at least that long.
+  s.fileSize = kSaveEnd;
   return s;
 }
-
-const EditorRegistration kRegistration("MenuEditorsGameBoyPokemon", "Pokemon",
-                                       [] { return static_cast<QWidget*>(new Pokemon); });
 
 QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& where,
                   QWidget* parent) {
@@ -66,6 +64,7 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
   setWindowTitle(QStringLiteral("Pok\u00e9mon v1.04"));
   setWindowIcon(LetterIcon(QStringLiteral("P"), QColor(230, 190, 20)));
   setFields(Fields());
+  setActions(ToggleActions());
 
   addNewerMenus(QStringLiteral("&About"), kTitle + QStringLiteral(" Quorvel"), AboutText());
 
@@ -75,17 +74,9 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
   setCentralWidget(area);
 
   // The species list: typed names are looked up exactly as typed, so no completion.
-  species_ = new QComboBox(area);
-  species_->setObjectName(QStringLiteral("Combo1"));
-  species_->setEditable(true);
-  species_->setInsertPolicy(QComboBox::NoInsert);
-  species_->setCompleter(nullptr);
-  species_->setGeometry(Twips(120, 120, 3135, 315));
-  std::vector<std::string> names;
-  AddList(&names);
-  for (const std::string& name : names) AddSortedItem(species_, QString::fromStdString(name));
-  species_->setCurrentIndex(-1);
-  species_->setEditText(kNoFileYet);
+  auto* species = static_cast<QComboBox*>(makeControl(fields()[0], area));
+  species->setGeometry(Twips(120, 120, 3135, 315));
+  species->setEditText(kNoFileYet);
 
   auto fieldBox = [this, area](int index, const QRect& where) {
     NumericBox* b = makeBox(fields()[index], area);
@@ -93,26 +84,25 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
     return b;
   };
   MakeLabel(QStringLiteral("Label1"), QStringLiteral("Level"), Twips(120, 720, 495, 255), area);
-  NumericBox* level = fieldBox(0, Twips(600, 600, 375, 285));
+  NumericBox* level = fieldBox(1, Twips(600, 600, 375, 285));
   MakeLabel(QStringLiteral("Label2"), QStringLiteral("Money"), Twips(1200, 720, 615, 255), area);
   auto* money = new QLineEdit(QStringLiteral("Next version..."), area);
   money->setObjectName(QStringLiteral("Text2"));
   money->setGeometry(Twips(1800, 600, 1455, 285));
   money->setEnabled(false);
   MakeLabel(QStringLiteral("Label3"), QStringLiteral("Coins"), Twips(120, 1080, 495, 255), area);
-  NumericBox* coins = fieldBox(1, Twips(600, 960, 615, 285));
+  NumericBox* coins = fieldBox(2, Twips(600, 960, 615, 285));
   MakeLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(1440, 1080, 375, 255), area);
-  NumericBox* hours = fieldBox(2, Twips(1920, 960, 375, 285));
-  NumericBox* minutes = fieldBox(3, Twips(2400, 960, 375, 285));
-  NumericBox* seconds = fieldBox(4, Twips(2880, 960, 375, 285));
+  NumericBox* hours = fieldBox(3, Twips(1920, 960, 375, 285));
+  NumericBox* minutes = fieldBox(4, Twips(2400, 960, 375, 285));
+  NumericBox* seconds = fieldBox(5, Twips(2880, 960, 375, 285));
 
   QPushButton* sram = makeButton(QStringLiteral("Command1"),
                                  QStringLiteral("All Pok\u00e9mon Seen and Caught-Sram"), area);
   sram->setGeometry(Twips(120, 1440, 3135, 255));
   sram->setEnabled(false);
-  seenAndCaught_ = makeToggle(QStringLiteral("Command4"),
-                              QStringLiteral("All Pok\u00e9mon Seen and Caught-Savestate"), area);
-  seenAndCaught_->setGeometry(Twips(120, 1800, 3135, 255));
+  QPushButton* seenAndCaught = makeActionButton(QStringLiteral("Command4"), area);
+  seenAndCaught->setGeometry(Twips(120, 1800, 3135, 255));
   QPushButton* saveButton =
       makeButton(QStringLiteral("Command2"), QStringLiteral("Save"), area, [this] { save(); });
   saveButton->setGeometry(Twips(960, 2160, 1095, 255));
@@ -120,33 +110,13 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
       makeButton(QStringLiteral("Command3"), QStringLiteral("Cancel"), area, [this] { cancel(); });
   cancelButton->setGeometry(Twips(2160, 2160, 1095, 255));
   // After the caption has switched, the focus goes to Save.
-  connect(seenAndCaught_, &QPushButton::clicked, saveButton,
+  connect(seenAndCaught, &QPushButton::clicked, saveButton,
           [saveButton] { saveButton->setFocus(); });
 
-  QWidget* order[] = {species_, saveButton, cancelButton, seenAndCaught_, level,
-                      coins,    hours,      minutes,      seconds};
+  QWidget* order[] = {species, saveButton, cancelButton, seenAndCaught, level,
+                      coins,   hours,      minutes,      seconds};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-  species_->setFocus();
-}
-
-void Pokemon::showExtras(const Bytes& image) {
-  const uint8_t code = image[kSpeciesOffset];
-  const std::string name = WhichPokemon(code);
-  const QString shown = QString::fromStdString(name);
-  // The list's selection follows the name, so picking the same entry again shows it too.
-  species_->setCurrentIndex(
-      species_->findText(shown, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-  species_->setEditText(shown);
-  loaded_ = ShownSpecies{name, code};
-}
-
-void Pokemon::toggleWrites(Patch* patch) {
-  if (armed(seenAndCaught_)) SeenAndCaughtFill(patch);
-}
-
-bool Pokemon::extraWrites(Patch* patch, QString* /*error*/) {
-  patch->putByte(kSpeciesOffset, SpeciesToSave(species_->currentText().toStdString(), loaded_));
-  return true;
+  species->setFocus();
 }
 
 }  // namespace sx::pokemon

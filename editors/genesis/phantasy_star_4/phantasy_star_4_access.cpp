@@ -2,60 +2,58 @@
 
 #include <iterator>
 #include <map>
-#include <utility>
+
+#include "common/core/records.h"
 
 namespace sx::phantasy_star_4 {
 
 namespace {
 
-struct RecordField {
+// In the order the boxes stand in a character window. The bytes between them (and after
+// Dexterity) belong to the game and are never touched. The digit filter guards the four words;
+// the statistics take every key.
+const Input kWordInput{.digitsOnly = true, .clamp = Clamp::Never};
+const Input kStatInput{.digitsOnly = false, .clamp = Clamp::Never};
+
+struct Caption {
   const char* name;     // in the label and in messages
   const char* caption;  // beside the box
-  uint32_t offset;      // from the record's start
-  Width width;
+};
+constexpr Caption kCaptions[] = {
+    {"HP", "HP"},           {"Aval HP", "Aval HP"},     {"TP", "TP"},
+    {"Aval TP", "Aval TP"}, {"Strength", "Strength "},  {"Mental", "Mental"},
+    {"Agility", "Agility"}, {"Dexterity", "Dexterity"},
 };
 
-// In the order the boxes stand in a character window. The bytes between them (and after
-// Dexterity) belong to the game and are never touched.
-constexpr RecordField kRecordFields[] = {
-    {"HP", "HP", 0x00, kWordSignedHighFirst}, {"Aval HP", "Aval HP", 0x02, kWordSignedHighFirst},
-    {"TP", "TP", 0x04, kWordSignedHighFirst}, {"Aval TP", "Aval TP", 0x06, kWordSignedHighFirst},
-    {"Strength", "Strength ", 0x0A, kByte},   {"Mental", "Mental", 0x0D, kByte},
-    {"Agility", "Agility", 0x10, kByte},      {"Dexterity", "Dexterity", 0x13, kByte},
-};
+std::vector<RecordField> RecordFields() {
+  const uint32_t offsets[] = {0x00, 0x02, 0x04, 0x06, 0x0A, 0x0D, 0x10, 0x13};
+  std::vector<RecordField> fields;
+  for (size_t i = 0; i < std::size(kCaptions); ++i) {
+    const bool word = i < 4;
+    fields.push_back({.field = {.label = kCaptions[i].name,
+                                .offset = offsets[i],
+                                .width = word ? kWordSignedHighFirst : kByte,
+                                .input = word ? kWordInput : kStatInput}});
+  }
+  return fields;
+}
 
 FieldTable MakeCharacterFields(const Character& c) {
-  FieldTable table;
-  int box = 1;
-  for (const RecordField& f : kRecordFields) {
-    table.push_back({.control = "Text" + std::to_string(box++),
-                     .label = std::string(c.name) + " " + f.name,
-                     .offset = RecordBase(c.record) + f.offset,
-                     .width = f.width});
-  }
-  return table;
+  return ExpandRecords({.slots = {{c.name, c.record, 0}},
+                        .base = kFirstRecord,
+                        .stride = kRecordSize,
+                        .fields = RecordFields()});
 }
-
-template <size_t K>
-const FieldTable& TableOf() {
-  return CharacterFields(kCharacters[K]);
-}
-
-// Every table is checked against the work RAM's end: one for the main window, one per
-// character window.
-template <size_t... K>
-std::array<TableRegistration, sizeof...(K)> RegisterCharacters(std::index_sequence<K...>) {
-  return {TableRegistration(kCharacters[K].windowClass, &TableOf<K>, kStateSize)...};
-}
-
-const TableRegistration kMoneyTable("PS4", &MoneyFields, kStateSize);
-const auto kCharacterTables = RegisterCharacters(std::make_index_sequence<kCharacters.size()>());
 
 }  // namespace
 
 const FieldTable& MoneyFields() {
   static const FieldTable table = {
-      {.control = "Text1", .label = "Money", .offset = kMoney, .width = kWordSignedHighFirst},
+      {.control = "Text1",
+       .label = "Money",
+       .offset = kMoney,
+       .width = kWordSignedHighFirst,
+       .input = {.digitsOnly = true, .clamp = Clamp::Never}},
   };
   return table;
 }
@@ -70,8 +68,8 @@ const FieldTable& CharacterFields(const Character& character) {
 }
 
 std::string CharacterCaption(const Character& character, size_t index) {
-  if (index >= std::size(kRecordFields)) return {};
-  return std::string(character.name) + " " + kRecordFields[index].caption;
+  if (index >= std::size(kCaptions)) return {};
+  return std::string(character.name) + " " + kCaptions[index].caption;
 }
 
 }  // namespace sx::phantasy_star_4

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/painters.h"
 #include "common/frame/background.h"
 #include "common/frame/numeric_box.h"
-#include "common/core/painters.h"
 #include "common/frame/pictures.h"
 
 namespace sx::phantasy_star_4 {
@@ -21,26 +21,26 @@ const QColor kIconColor(20, 110, 200);
 
 EditorSettings Settings() {
   EditorSettings s;
-  s.configName = QStringLiteral("PS4SaveGameEditor");
+  s.role.config = QStringLiteral("PS4SaveGameEditor");
+  s.role.tellConfigFailure = false;  // a configuration file that cannot be written is passed over
   s.fileKind = QStringLiteral("Genecyst Savestates (*.gs0)");
   s.filePattern = QStringLiteral("*.gs*");
   s.gameTitle = QStringLiteral("Phantasy Star IV");
-  s.frame = Frame::Older;
   s.reading = NumberReading::RoundHalfEven;
-  s.confirmSave = false;  // the money is saved without a word
+  s.saved = {};  // the money is saved without a word
+  s.saysLoadFirst = true;
+  s.hasPathBox = true;
+  s.fileSize = kStateSize;
   return s;
 }
 
 EditorSettings CharacterSettings(const Character& c) {
   EditorSettings s = Settings();
-  s.configName.clear();  // the path comes from PS4
-  s.savedText = QStringLiteral("Cheated!");
-  s.confirmSave = c.confirmsSave;
+  s.role = {.path = PathFrom::Owner, .marksFromOwner = true, .closeTo = CloseTo::Owner};
+  s.hasPathBox = false;
+  if (c.confirmsSave) s.saved = {"Cheated!", "", Icon::Exclamation};
   return s;
 }
-
-const EditorRegistration kRegistration("MenuEditorsGenesisPS4", "PS4",
-                                       [] { return static_cast<QWidget*>(new PS4); });
 
 }  // namespace
 
@@ -61,11 +61,18 @@ PS4::PS4() : EditorWindow(Settings()) {
     parts[p]->menuAction()->setObjectName(name);
   }
   for (const Character& c : kCharacters) {
-    addItem(parts[c.menuPart - 1], QString::fromUtf8(c.menuItem), QString::fromUtf8(c.menuCaption),
-            [this, &c] { openCharacter(c); });
+    const QString windowClass = QString::fromUtf8(c.windowClass);
+    addLink({.windowClass = windowClass,
+             .make = [this, &c] { return new PS4Character(c, this); },
+             .needsFile = true});
+    addLinkItem(parts[c.menuPart - 1], QString::fromUtf8(c.menuItem),
+                QString::fromUtf8(c.menuCaption), windowClass);
   }
+  addLink(
+      {.windowClass = QStringLiteral("PS4about"), .make = [this] { return new PS4About(this); }});
   QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
-  addItem(help, QStringLiteral("menufileAbout"), QStringLiteral("&About"), [this] { openAbout(); });
+  addLinkItem(help, QStringLiteral("menufileAbout"), QStringLiteral("&About"),
+              QStringLiteral("PS4about"));
 
   // Cyan at the top shading to blue at the bottom; the label lets it show through.
   auto* background = new Background;
@@ -91,16 +98,6 @@ void PS4::afterFormLoad() {
   static_cast<Background*>(centralWidget())->setBands(GradientForm(1, 0, 0, 255, 0, 255, 255));
 }
 
-void PS4::openCharacter(const Character& character) {
-  if (checkCommonDialog()) return;
-  openSecondary(QString::fromUtf8(character.windowClass),
-                [this, &character] { return new PS4Character(character, this); });
-}
-
-void PS4::openAbout() {
-  openSecondary(QStringLiteral("PS4about"), [this] { return new PS4About(this); });
-}
-
 PS4Character::PS4Character(const Character& character, EditorWindow* owner)
     : EditorWindow(CharacterSettings(character), owner), character_(character) {
   setObjectName(QString::fromUtf8(character.windowClass));
@@ -118,8 +115,6 @@ PS4Character::PS4Character(const Character& character, EditorWindow* owner)
     auto* label = new QLabel(QString::fromStdString(CharacterCaption(character, i)));
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     NumericBox* b = makeBox(f);
-    // The digit filter guards the four words; the statistics take every key.
-    b->setFilterKeys(f.width.bytes == 2);
     label->setBuddy(b);
     grid->addWidget(label, static_cast<int>(i), 0);
     grid->addWidget(b, static_cast<int>(i), 1);

@@ -13,10 +13,6 @@ class PS4 : public EditorWindow {
  public:
   PS4();
 
-  // "Load a file first!" without a file; otherwise hides this window and shows the character's.
-  void openCharacter(const Character& character);
-  void openAbout();
-
  protected:
   void afterFormLoad() override;
 };

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <iterator>
 
+#include "common/core/records.h"
 #include "common/core/zsnes.h"
 
 namespace sx::sailor_moon {
@@ -34,14 +35,6 @@ const PageField kPageFields[] = {
 };
 constexpr int kPageFieldCount = static_cast<int>(std::size(kPageFields));
 
-// The boxes are numbered by page, except each page's last field (LAP): those ten are numbered
-// after all the others, Text93 (Moon) to Text102 (Pluto).
-std::string ControlOf(int characterIndex, int fieldIndex) {
-  const int first = 3 + (kPageFieldCount - 1) * characterIndex;
-  if (fieldIndex == kPageFieldCount - 1) return "Text" + std::to_string(93 + characterIndex);
-  return "Text" + std::to_string(first + fieldIndex);
-}
-
 std::vector<Entry> MakeCatalogue() {
   std::vector<Entry> entries = {
       {.control = "Text1",
@@ -59,19 +52,35 @@ std::vector<Entry> MakeCatalogue() {
        .maximum = 255,
        .firstCopyOnly = true},
   };
+  // The boxes are numbered by page from Text3, except each page's last field (LAP): those ten
+  // are numbered after all the others, Text93 (Moon) to Text102 (Pluto). The offsets stay within
+  // the record; each file kind places the records.
+  RecordSet pages{.first = 3};
   for (int c = 0; c < static_cast<int>(kCharacters.size()); ++c) {
-    for (int f = 0; f < kPageFieldCount; ++f) {
-      const PageField& pf = kPageFields[f];
-      entries.push_back({.control = ControlOf(c, f),
-                         .label = std::string(kCharacters[c].name) + " " + pf.name,
-                         .page = c + 1,
-                         .record = pf.record,
-                         .slot = kCharacters[c].slot,
-                         .offset = pf.offset,
-                         .width = pf.width,
-                         .maximum = pf.maximum,
-                         .statsCopy = pf.statsCopy});
+    pages.slots.push_back({kCharacters[c].name, kCharacters[c].slot, c + 1});
+  }
+  for (int f = 0; f < kPageFieldCount; ++f) {
+    const PageField& pf = kPageFields[f];
+    RecordField rf{
+        .field = {.label = pf.name, .offset = pf.offset, .width = pf.width, .maximum = pf.maximum}};
+    if (f == kPageFieldCount - 1) {
+      rf.first = 93;
+      rf.step = 1;
     }
+    pages.fields.push_back(rf);
+  }
+  const FieldTable rows = ExpandRecords(pages);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const PageField& pf = kPageFields[i % kPageFieldCount];
+    entries.push_back({.control = rows[i].control,
+                       .label = rows[i].label,
+                       .page = rows[i].page,
+                       .record = pf.record,
+                       .slot = pages.slots[i / kPageFieldCount].record,
+                       .offset = rows[i].offset,
+                       .width = pf.width,
+                       .maximum = pf.maximum,
+                       .statsCopy = pf.statsCopy});
   }
   return entries;
 }
@@ -166,14 +175,6 @@ const FieldTable& SramFields() {
   static const FieldTable table = LayFields(SramLayout());
   return table;
 }
-
-namespace {
-// A ZSNES savestate holds both work-RAM banks; a battery-RAM image reaches at least the second
-// block's last value.
-const TableRegistration kSavestateTable("Sailor Moon savestate", &SavestateFields,
-                                        zsnes::Ram7F(0x10000));
-const TableRegistration kSramTable("Sailor Moon battery RAM", &SramFields, 0x166B);
-}  // namespace
 
 FileKind KindOfPath(const std::string& path) {
   // The byte positions where the last three characters begin (UTF-8 continuation bytes are

@@ -86,6 +86,11 @@ FieldTable LayFields(const Layout& layout);
 const FieldTable& SavestateFields();
 const FieldTable& SramFields();
 
+// The smallest file of each kind: a savestate holds both work-RAM banks; a battery-RAM image
+// reaches at least the second block's last value.
+inline constexpr uint64_t kSavestateSize = 0xC13 + 0x20000;
+inline constexpr uint64_t kSramSize = 0x166B;
+
 // A file is a savestate when the first two of the last three characters of its name are "zs",
 // in either case ("game.zst", "GAME.ZS1"); anything else, a shorter name included, is a
 // battery-RAM image. The path is UTF-8.

@@ -19,16 +19,13 @@ const QString kGameTitle = QStringLiteral("Sailor Moon: Another Story");
 
 EditorSettings Settings() {
   EditorSettings s;
-  s.configName = QStringLiteral("SailorMoonSaveGameEditor");
+  s.role.config = QStringLiteral("SailorMoonSaveGameEditor");
   s.fileKind = QStringLiteral("Zsnes Savestates & Sram Saves(*.zst, *.srm)");
   // Qt separates the patterns of one filter with blanks.
   s.filePattern = QStringLiteral("*.zs* *.srm");
   s.gameTitle = kGameTitle;
   return s;
 }
-
-const EditorRegistration kRegistration("MenuEditorsSuperNintendoSailorMoonRPG", "SailorMoon",
-                                       [] { return static_cast<QWidget*>(new SailorMoon); });
 
 }  // namespace
 
@@ -84,6 +81,11 @@ SailorMoon::SailorMoon() : EditorWindow(Settings()) {
   buttons->addWidget(makeButton("Command1", "Save!", nullptr, [this] { save(); }));
   buttons->addWidget(makeButton("Command2", "Cancel", nullptr, [this] { cancel(); }));
   layout->addLayout(buttons);
+}
+
+std::vector<EditorWindow::CheckedTable> SailorMoon::checkedTables() const {
+  return {{QStringLiteral("Sailor Moon savestate"), SavestateFields(), kSavestateSize},
+          {QStringLiteral("Sailor Moon battery RAM"), SramFields(), kSramSize}};
 }
 
 void SailorMoon::chooseFields(const QString& path) {

@@ -17,6 +17,8 @@ class SailorMoon : public EditorWindow {
   static QString Caption();
   static QString Caption(FileKind kind);
 
+  std::vector<CheckedTable> checkedTables() const override;
+
  protected:
   void chooseFields(const QString& path) override;
   void beforeShow() override;

@@ -2,38 +2,33 @@
 
 #include <algorithm>
 
+#include "common/core/records.h"
+
 namespace sx::chrono_trigger {
 
 namespace {
 
-struct RecordField {
-  const char* label;
-  uint32_t offset;
-  Width width;
-  int64_t maximum;
-};
-
 // In the order the boxes stand on a character's page.
 // clang-format off
-constexpr RecordField kRecordFields[] = {
-    {"Level",         0x12, kByte,         99},
-    {"HP",            0x03, kWordUnsigned, 999},
-    {"Max HP",        0x05, kWordUnsigned, 999},
-    {"MP",            0x07, kWordUnsigned, 99},
-    {"Max MP",        0x09, kWordUnsigned, 99},
-    {"Power",         0x0B, kByte,         255},
-    {"Stamina",       0x0C, kByte,         255},
-    {"Speed",         0x0D, kByte,         255},
-    {"Magic",         0x0E, kByte,         255},
-    {"Hit",           0x0F, kByte,         255},
-    {"Evade",         0x10, kByte,         255},
-    {"Magic Defense", 0x11, kByte,         255},
+const std::vector<RecordField> kRecordFields = {
+    {.field = {.label = "Level",         .offset = 0x12, .width = kByte,         .maximum = 99}},
+    {.field = {.label = "HP",            .offset = 0x03, .width = kWordUnsigned, .maximum = 999}},
+    {.field = {.label = "Max HP",        .offset = 0x05, .width = kWordUnsigned, .maximum = 999}},
+    {.field = {.label = "MP",            .offset = 0x07, .width = kWordUnsigned, .maximum = 99}},
+    {.field = {.label = "Max MP",        .offset = 0x09, .width = kWordUnsigned, .maximum = 99}},
+    {.field = {.label = "Power",         .offset = 0x0B, .width = kByte,         .maximum = 255}},
+    {.field = {.label = "Stamina",       .offset = 0x0C, .width = kByte,         .maximum = 255}},
+    {.field = {.label = "Speed",         .offset = 0x0D, .width = kByte,         .maximum = 255}},
+    {.field = {.label = "Magic",         .offset = 0x0E, .width = kByte,         .maximum = 255}},
+    {.field = {.label = "Hit",           .offset = 0x0F, .width = kByte,         .maximum = 255}},
+    {.field = {.label = "Evade",         .offset = 0x10, .width = kByte,         .maximum = 255}},
+    {.field = {.label = "Magic Defense", .offset = 0x11, .width = kByte,         .maximum = 255}},
 };
 // clang-format on
 
-constexpr int kLeftOut[] = {27,  28,  29,  30,  42,  43,  44,  45,  58,  68,  69,
-                            73,  74,  86,  87,  88,  89,  90,  123, 148, 188, 222,
-                            223, 224, 225, 226, 227, 228, 229, 230, 231, 232};
+const std::vector<uint8_t> kLeftOut = {27,  28,  29,  30,  42,  43,  44,  45,  58,  68,  69,
+                                       73,  74,  86,  87,  88,  89,  90,  123, 148, 188, 222,
+                                       223, 224, 225, 226, 227, 228, 229, 230, 231, 232};
 
 FieldTable MakeFields() {
   FieldTable table = {
@@ -50,19 +45,14 @@ FieldTable MakeFields() {
        .maximum = 200,
        .page = 0},
   };
-  int box = 3;
+  RecordSet records{
+      .base = kFirstRecord, .stride = kRecordSize, .fields = kRecordFields, .first = 3};
   for (size_t page = 0; page < kCharacters.size(); ++page) {
-    const Character& c = kCharacters[page];
-    const uint32_t base = kFirstRecord + kRecordSize * static_cast<uint32_t>(c.record);
-    for (const RecordField& f : kRecordFields) {
-      table.push_back({.control = "Text" + std::to_string(box++),
-                       .label = std::string(c.name) + " " + f.label,
-                       .offset = base + f.offset,
-                       .width = f.width,
-                       .maximum = f.maximum,
-                       .page = static_cast<int>(page) + 1});
-    }
+    records.slots.push_back(
+        {kCharacters[page].name, kCharacters[page].record, static_cast<int>(page) + 1});
   }
+  const FieldTable characters = ExpandRecords(records);
+  table.insert(table.end(), characters.begin(), characters.end());
   return table;
 }
 
@@ -73,30 +63,23 @@ const FieldTable& Fields() {
   return table;
 }
 
-namespace {
-// A ZSNES savestate holds both work-RAM banks.
-const TableRegistration kTable("Chrono Trigger", &Fields, zsnes::Ram7F(0x10000));
-}  // namespace
-
 bool LeftOutItem(int identifier) {
-  return std::find(std::begin(kLeftOut), std::end(kLeftOut), identifier) != std::end(kLeftOut);
+  return std::find(kLeftOut.begin(), kLeftOut.end(), identifier) != kLeftOut.end();
 }
 
-void ItemFill(Patch* patch) {
-  // Every item identifier but the left-out ones, in rising order, one a slot; then a full
-  // stack of 99 in every slot.
-  Bytes ids;
-  for (int candidate = 1; candidate <= 232 && ids.size() < kItemSlots; ++candidate) {
-    if (!LeftOutItem(candidate)) ids.push_back(static_cast<uint8_t>(candidate));
-  }
-  patch->put(kItemIds, ids);
-  patch->fill(kItemQuantities, kItemSlots, 99);
-}
-
-void MagicFill(Patch* patch) {
-  patch->fill(kMagicBlock, 7, 0xFF);
-  patch->fill(kMagicBlock + 7, 15, 0xE0);
-  patch->fill(kMagicBlock + 22, 10, 0x80);
+const Actions& ToggleActions() {
+  static const Actions actions = {
+      // Every item identifier but the left-out ones, in rising order, one a slot; then a full
+      // stack of 99 in every slot.
+      {.control = "Command3",
+       .caption = "All / Max out Items!",
+       .writes = {Rising(kItemIds, 1, 232, kLeftOut), Fill(kItemQuantities, kItemSlots, 99)}},
+      {.control = "Command4",
+       .caption = "All Magic!!",
+       .writes = {Fill(kMagicBlock, 7, 0xFF), Fill(kMagicBlock + 7, 15, 0xE0),
+                  Fill(kMagicBlock + 22, 10, 0x80)}},
+  };
+  return actions;
 }
 
 }  // namespace sx::chrono_trigger

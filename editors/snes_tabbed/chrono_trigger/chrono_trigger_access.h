@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/core/actions.h"
 #include "common/core/fields.h"
-#include "common/core/save_file.h"
 #include "common/core/zsnes.h"
 
 namespace sx::chrono_trigger {
@@ -39,11 +39,14 @@ inline constexpr std::array<Character, 7> kCharacters = {{
 // Money, Points, then each character's Level, HP, Max HP, MP, Max MP and seven statistics.
 const FieldTable& Fields();
 
+// The smallest savestate: both work-RAM banks.
+inline constexpr uint64_t kStateSize = zsnes::Ram7F(0x10000);
+
 // Item identifiers the item fill leaves out.
 bool LeftOutItem(int identifier);
 
-// The fills the two toggle buttons arm.
-void ItemFill(Patch* patch);
-void MagicFill(Patch* patch);
+// The two toggle buttons: "All / Max out Items!" (Command3) and "All Magic!!" (Command4), both
+// written before the fields.
+const Actions& ToggleActions();
 
 }  // namespace sx::chrono_trigger

@@ -18,15 +18,13 @@ namespace {
 
 EditorSettings Settings() {
   EditorSettings s;
-  s.configName = QStringLiteral("ChronoTriggerSaveGameEditor");
+  s.role.config = QStringLiteral("ChronoTriggerSaveGameEditor");
   s.fileKind = QStringLiteral("Zsnes Savestates");
   s.filePattern = QStringLiteral("*.zs*");
   s.gameTitle = QStringLiteral("Chrono Trigger");
+  s.fileSize = kStateSize;
   return s;
 }
-
-const EditorRegistration kRegistration("MenuEditorsSuperNintendoChronoTrigger", "CTrigger",
-                                       [] { return static_cast<QWidget*>(new CTrigger); });
 
 }  // namespace
 
@@ -56,6 +54,7 @@ CTrigger::CTrigger() : EditorWindow(Settings()) {
   setWindowTitle(QStringLiteral("Chrono Trigger v1.14"));
   setWindowIcon(LetterIcon(QStringLiteral("CT"), QColor(30, 90, 170)));
   setFields(Fields());
+  setActions(ToggleActions());
 
   addNewerMenus(QStringLiteral("A&bout"), QStringLiteral("Chrono Trigger Quorvel"), AboutText());
 
@@ -73,12 +72,9 @@ CTrigger::CTrigger() : EditorWindow(Settings()) {
   // The General page: its title, the two toggle buttons and the picture.
   QGridLayout* general = pages.layouts[0];
   AddPageTitle(general, QStringLiteral("Chrono Trigger"));
-  allMagic_ = makeToggle(QStringLiteral("Command4"), QStringLiteral("All Magic!!"), nullptr);
-  allItems_ =
-      makeToggle(QStringLiteral("Command3"), QStringLiteral("All / Max out Items!"), nullptr);
   int row = general->rowCount();
-  general->addWidget(allMagic_, row, 0, 1, 2);
-  general->addWidget(allItems_, row + 1, 0, 1, 2);
+  general->addWidget(makeActionButton(QStringLiteral("Command4")), row, 0, 1, 2);
+  general->addWidget(makeActionButton(QStringLiteral("Command3")), row + 1, 0, 1, 2);
   auto* image = new QLabel;
   image->setObjectName(QStringLiteral("Image1"));
   image->setPixmap(portrait);
@@ -90,11 +86,6 @@ CTrigger::CTrigger() : EditorWindow(Settings()) {
   buttons->addWidget(makeButton("Command2", "Cancel", nullptr, [this] { cancel(); }));
   layout->addLayout(buttons);
   resize(640, 560);  // wide enough for all eight tabs
-}
-
-void CTrigger::toggleWrites(Patch* patch) {
-  if (armed(allItems_)) ItemFill(patch);
-  if (armed(allMagic_)) MagicFill(patch);
 }
 
 }  // namespace sx::chrono_trigger

@@ -3,8 +3,6 @@
 
 #include "common/frame/editor_window.h"
 
-class QPushButton;
-
 namespace sx::chrono_trigger {
 
 class CTrigger : public EditorWindow {
@@ -13,13 +11,6 @@ class CTrigger : public EditorWindow {
   CTrigger();
 
   static QString AboutText();
-
- protected:
-  void toggleWrites(Patch* patch) override;
-
- private:
-  QPushButton* allMagic_ = nullptr;  // Command4
-  QPushButton* allItems_ = nullptr;  // Command3
 };
 
 }  // namespace sx::chrono_trigger

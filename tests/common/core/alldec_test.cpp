@@ -64,9 +64,11 @@ TEST(LimitText, Cases) {
       {"abc", 99, std::nullopt},  // pasted letters stay; the save refuses them
       {"1.5", 99, std::nullopt},
       {"-5", 99, "-5"},
-      {"99999999999999999999999", 255, "255"},  // digits beyond 32 bits: above every maximum
+      {"99999999999999999999999", 255, "255"},  // digits beyond any number: above every maximum
+      {"-99999999999999999999999", 255, std::nullopt},
       {"2147483648", 999, "999"},
-      {"-2147483649", 999, std::nullopt},
+      {"3000000000", 9999999999, "3000000000"},  // held to the field's own maximum only
+      {"-2147483649", 999, "-2147483649"},
       {"0", 999, "0"},
   };
   for (const Case& c : cases) EXPECT_EQ(LimitText(c.text, c.maximum), c.result) << c.text;

@@ -85,7 +85,7 @@ TEST(Fields, ConvertRefusesWhatDoesNotFit) {
     Conversion r = ConvertField(c.text, Make(c.width), NumberReading::Whole);
     EXPECT_EQ(r.ok, c.ok) << c.text;
     if (c.ok) {
-      EXPECT_EQ(r.value, c.value) << c.text;
+      EXPECT_EQ(*r.bytes, EncodeValue(c.value, c.width)) << c.text;
     } else {
       EXPECT_NE(r.message.find("Gold must be a whole number from"), std::string::npos);
     }
@@ -101,7 +101,7 @@ TEST(Fields, EmptyBoxWritesOnlyWhatItsFieldSays) {
   EXPECT_FALSE(ConvertField("", Make(kBcdWordHighFirst), NumberReading::Whole).ok);
   Conversion r = ConvertField("", Make(kBcdWordHighFirst, 0), NumberReading::Whole);
   EXPECT_TRUE(r.ok);
-  EXPECT_EQ(r.value, 0);
+  EXPECT_EQ(*r.bytes, (Bytes{0, 0}));
 }
 
 TEST(Fields, RoundHalfEven) {
@@ -130,7 +130,7 @@ TEST(Fields, RoundHalfEven) {
   EXPECT_FALSE(r.ok);  // rounds to 256
   r = ConvertField("254.5", Make(kByte), NumberReading::RoundHalfEven);
   EXPECT_TRUE(r.ok);
-  EXPECT_EQ(r.value, 254);
+  EXPECT_EQ(*r.bytes, Bytes{254});
   EXPECT_FALSE(ConvertField("2.5", Make(kByte), NumberReading::Whole).ok);
 }
 

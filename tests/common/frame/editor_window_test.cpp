@@ -14,6 +14,25 @@
 namespace sx {
 namespace {
 
+// A secondary window follows its editor window's path and Limit mark and returns to it.
+class Secondary : public EditorWindow {
+ public:
+  explicit Secondary(EditorWindow* owner) : EditorWindow(Settings(), owner) {
+    setFields({{.control = "Text1", .label = "HP", .offset = 4, .width = kByte, .maximum = 10}});
+    makeBox(fields()[0], this);
+  }
+  static EditorSettings Settings() {
+    EditorSettings s;
+    s.role = {.path = PathFrom::Owner, .marksFromOwner = true, .closeTo = CloseTo::Owner};
+    s.gameTitle = "Sample";
+    s.saysLoadFirst = true;
+    return s;
+  }
+};
+
+// Older editors say "Load a file first!" and hand their path to their other windows.
+enum class Frame { Newer, Older };
+
 class Sample : public EditorWindow {
  public:
   explicit Sample(Frame frame = Frame::Newer) : EditorWindow(Make(frame)) {
@@ -32,15 +51,21 @@ class Sample : public EditorWindow {
     addBackupItem(file, "&Back Up", true);
     addExitItem(file);
     for (const Field& f : fields()) makeBox(f, this);
-    fill = makeToggle("Command3", "Fill!", this);
+    setActions({{.control = "Command3", .caption = "Fill!", .writes = {Fill(0, 2, 0xAB)}}});
+    fill = makeActionButton("Command3", this);
+    addLink({.windowClass = "SampleSecondary",
+             .make = [this] { return new Secondary(this); },
+             .needsFile = true});
   }
   static EditorSettings Make(Frame frame) {
     EditorSettings s;
-    s.configName = "Sample";
+    s.role.config = "Sample";
+    s.role.backups = true;
+    s.role.backupToggles = false;
     s.fileKind = "Sample Saves";
     s.filePattern = "*.sav";
     s.gameTitle = "Sample";
-    s.frame = frame;
+    s.saysLoadFirst = s.hasPathBox = frame == Frame::Older;
     return s;
   }
   QString text(const char* control) { return box(control)->text(); }
@@ -48,11 +73,6 @@ class Sample : public EditorWindow {
   QAction* item(const char* name) { return findChild<QAction*>(name); }
 
   QPushButton* fill = nullptr;
-
- protected:
-  void toggleWrites(Patch* patch) override {
-    if (armed(fill)) patch->fill(0, 2, 0xAB);
-  }
 };
 
 class Frame_ : public ::testing::Test {
@@ -260,19 +280,11 @@ TEST_F(Frame_, OlderFrameSaysLoadAFileFirst) {
   EXPECT_FALSE(w->checkCommonDialog());
 }
 
-// A secondary window follows its editor window's path and Limit mark and returns to it.
-class Secondary : public EditorWindow {
- public:
-  explicit Secondary(EditorWindow* owner) : EditorWindow(Sample::Make(Frame::Older), owner) {
-    setFields({{.control = "Text1", .label = "HP", .offset = 4, .width = kByte, .maximum = 10}});
-    makeBox(fields()[0], this);
-  }
-};
-
 TEST_F(Frame_, SecondaryWindowReadsTheEditorsPathAndReturns) {
   box.writeConfig("Sample", save + "\r\n");
   Sample* w = open(Frame::Older);
-  QWidget* s = w->openSecondary("SampleSecondary", [w] { return new Secondary(w); });
+  w->follow("SampleSecondary");
+  QWidget* s = findWindow("SampleSecondary");
   EXPECT_FALSE(w->isVisible());
   auto* second = static_cast<Secondary*>(s);
   EXPECT_EQ(second->thisFile().toStdString(), save);
@@ -334,6 +346,7 @@ TEST_F(Frame_, FieldTableFollowsTheFileOfEachLoadAndSave) {
   EXPECT_EQ(box.readFile(two)[9], test::PatternByte(9));
   ASSERT_EQ(w->chosen.size(), 4u);
   EXPECT_EQ(w->chosen.back().toStdString(), one);
+  EXPECT_EQ(w->fields()[0].offset, 1u);
 }
 }  // namespace
 }  // namespace sx

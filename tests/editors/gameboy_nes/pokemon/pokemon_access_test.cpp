@@ -81,21 +81,33 @@ TEST(PokemonSpecies, AddListAppendsInCodeOrder) {
   EXPECT_EQ(list[299], "Victreebel");
 }
 
-TEST(PokemonSpecies, AnUnchangedBoxWritesTheCodeThatWasRead) {
-  const ShownSpecies unknown{"???", 31};
-  EXPECT_EQ(SpeciesToSave("???", unknown), 31);
-  EXPECT_EQ(SpeciesToSave("Rhydon", unknown), 1);
-  EXPECT_EQ(SpeciesToSave("rhydon", unknown), 21);
-  EXPECT_EQ(SpeciesToSave("???", std::nullopt), 21);
-  EXPECT_EQ(SpeciesToSave("Mew", ShownSpecies{"Rhydon", 1}), 21);
-  EXPECT_EQ(SpeciesToSave("Rhydon", ShownSpecies{"Rhydon", 1}), 1);
-}
-
 const Field& ByControl(const std::string& control) {
   for (const Field& f : Fields()) {
     if (f.control == control) return f;
   }
   throw std::runtime_error("no field " + control);
+}
+
+// The code a save writes for the species box, given what the last load read and showed.
+uint8_t SpeciesToSave(const std::string& text, const std::optional<Loaded>& loaded) {
+  const Conversion c = ConvertField(text, ByControl("Combo1"), NumberReading::RoundHalfEven,
+                                    loaded ? &*loaded : nullptr);
+  return c.ok && c.bytes ? (*c.bytes)[0] : 0xEE;
+}
+
+TEST(PokemonSpecies, AnUnchangedBoxWritesTheCodeThatWasRead) {
+  const Loaded unknown{"???", {31}};
+  EXPECT_EQ(SpeciesToSave("???", unknown), 31);
+  EXPECT_EQ(SpeciesToSave("Rhydon", unknown), 1);
+  EXPECT_EQ(SpeciesToSave("rhydon", unknown), 21);
+  EXPECT_EQ(SpeciesToSave("???", std::nullopt), 21);
+  EXPECT_EQ(SpeciesToSave("Mew", Loaded{"Rhydon", {1}}), 21);
+  EXPECT_EQ(SpeciesToSave("Rhydon", Loaded{"Rhydon", {1}}), 1);
+}
+
+// The toggle button's writes, laid over an image.
+void SeenAndCaughtFill(Patch* patch) {
+  ApplyWrites(ToggleActions().at(0).writes, Bytes(0x3500, 0xEE), patch);
 }
 
 TEST(PokemonFields, OffsetsWidthsMaximaAndCopies) {
@@ -106,6 +118,7 @@ TEST(PokemonFields, OffsetsWidthsMaximaAndCopies) {
     std::optional<int64_t> maximum;
     std::vector<uint32_t> copies;
   } cases[] = {
+      {"Combo1", kSpeciesOffset, kByte, std::nullopt, {}},
       {"Text1", 0x3112, kByte, 99, {}},
       {"Text3", 0x36C3, kBcdWordHighFirst, 9999, {}},
       {"Text4", 0x3B60, kByte, std::nullopt, {0x5B60}},
@@ -122,7 +135,7 @@ TEST(PokemonFields, OffsetsWidthsMaximaAndCopies) {
   }
   // Only an empty coin box has a value of its own.
   EXPECT_EQ(ByControl("Text3").emptyWrites, 0);
-  for (const char* c : {"Text1", "Text4", "Text5", "Text6"}) {
+  for (const char* c : {"Combo1", "Text1", "Text4", "Text5", "Text6"}) {
     EXPECT_FALSE(ByControl(c).emptyWrites.has_value()) << c;
   }
   // A load reads up to the seconds; a save reaches their copy.
@@ -130,10 +143,9 @@ TEST(PokemonFields, OffsetsWidthsMaximaAndCopies) {
   EXPECT_EQ(WriteEnd(Fields()), kSaveEnd);
 }
 
-TEST(PokemonFields, SpeciesAndFlagsShareNoByteWithTheFields) {
+TEST(PokemonFields, FlagsShareNoByteWithTheFields) {
   Patch patch;
   SeenAndCaughtFill(&patch);
-  patch.putByte(kSpeciesOffset, 0);
   for (const auto& [offset, bytes] : patch.writes()) {
     for (uint32_t b = offset; b < offset + bytes.size(); ++b) {
       for (const Field& f : Fields()) {
@@ -162,7 +174,7 @@ TEST(PokemonCoins, FourDecimalDigitsHighByteFirst) {
     EXPECT_EQ(ShowField(image, coins), c.shown);
     const Conversion v = ConvertField(c.shown, coins, NumberReading::RoundHalfEven);
     ASSERT_TRUE(v.ok) << c.shown;
-    EXPECT_EQ(EncodeValue(v.value, coins.width), (Bytes{c.high, c.low})) << c.shown;
+    EXPECT_EQ(*v.bytes, (Bytes{c.high, c.low})) << c.shown;
   }
 }
 
@@ -182,10 +194,10 @@ TEST(PokemonCoins, AboveFourDigitsIsRefusedAndEmptyIsNone) {
   const Field& coins = ByControl("Text3");
   const Conversion tooMany = ConvertField("12345", coins, NumberReading::RoundHalfEven);
   EXPECT_FALSE(tooMany.ok);
-  EXPECT_EQ(tooMany.message, "Coins must be a whole number from 0 to 9999.");
+  EXPECT_EQ(tooMany.message, "Coins must be a number from 0 to 9999.");
   const Conversion empty = ConvertField("", coins, NumberReading::RoundHalfEven);
   ASSERT_TRUE(empty.ok);
-  EXPECT_EQ(empty.value, 0);
+  EXPECT_EQ(*empty.bytes, (Bytes{0, 0}));
 }
 
 TEST(PokemonFlags, EighteenFullBytesAndASeventhBitByteInEachRun) {

@@ -356,24 +356,32 @@ TEST_F(PokemonWindow, RefusalsLeaveTheFileByteForByte) {
   click(w, "Command4");  // an armed fill is not written either
   test::ExpectRefusals(box, w, "Command2", "Command3", state, QString::fromUtf8("Pok\u00e9mon"),
                        {
-                           {1, "256", "Level must be a whole number from 0 to 255."},
-                           {1, "", "Level must be a whole number from 0 to 255."},
-                           {3, "12345", "Coins must be a whole number from 0 to 9999."},
-                           {4, "", "Time (hours) must be a whole number from 0 to 255."},
-                           {5, "abc", "Time (minutes) must be a whole number from 0 to 255."},
-                           {6, "-1", "Time (seconds) must be a whole number from 0 to 255."},
-                           {6, "255.5", "Time (seconds) must be a whole number from 0 to 255."},
+                           {1, "256", "Level must be a number from 0 to 255."},
+                           {1, "", "Level must be a number from 0 to 255."},
+                           {3, "12345", "Coins must be a number from 0 to 9999."},
+                           {4, "", "Time (hours) must be a number from 0 to 255."},
+                           {5, "abc", "Time (minutes) must be a number from 0 to 255."},
+                           {6, "-1", "Time (seconds) must be a number from 0 to 255."},
+                           {6, "255.5", "Time (seconds) must be a number from 0 to 255."},
                        });
 }
 
-TEST_F(PokemonWindow, CoinBytesThatAreNoDecimalDigitsAreShownAndNotSaved) {
+TEST_F(PokemonWindow, CoinBytesThatAreNoDecimalDigitsAreShownAndSavedBackUntouched) {
   poke(0x36C3, {0x1A, 0x00});
   Pokemon* w = openWithState();
-  const Bytes before = box.readFile(state);
   EXPECT_EQ(text(w, 3), "1A00");
   click(w, "Command2");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].text, "Coins must be a whole number from 0 to 9999.");
+  EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
+  EXPECT_EQ(box.readFile(state)[0x36C3], 0x1A);
+  EXPECT_EQ(box.readFile(state)[0x36C4], 0x00);
+  // Typed, such digits are refused.
+  box.dialogs.messages.clear();
+  const Bytes before = box.readFile(state);
+  w->box("Text3")->setText("1A01");
+  click(w, "Command2");
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_EQ(box.dialogs.messages[0].text, "Coins must be a number from 0 to 9999.");
   EXPECT_EQ(box.readFile(state), before);
   type(w, 3, "1600");
   click(w, "Command2");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/core/table_check.h"
+
 #include <set>
 
 namespace sx::phantasy_star_4 {
@@ -92,17 +94,11 @@ TEST(PhantasyStar4Fields, RecordsStayApartAndLeaveTheirGapsAlone) {
   EXPECT_EQ(touched.size(), 2u + 10u * 12u);
 }
 
-TEST(PhantasyStar4Fields, EveryWindowsTableIsRegisteredForTheCheck) {
-  std::set<std::string> names;
-  for (const RegisteredTable& t : RegisteredTables()) {
-    names.insert(t.name);
-    if (t.name.rfind("PS4", 0) == 0) {
-      EXPECT_EQ(t.fileSize, kStateSize);
-      EXPECT_TRUE(CheckTable(t.table(), t.fileSize).empty()) << t.name;
-    }
+TEST(PhantasyStar4Fields, EveryWindowsTableIsSound) {
+  EXPECT_TRUE(CheckTable(MoneyFields(), kStateSize).empty());
+  for (const Character& c : kCharacters) {
+    EXPECT_TRUE(CheckTable(CharacterFields(c), kStateSize).empty()) << c.name;
   }
-  EXPECT_EQ(names.count("PS4"), 1u);
-  for (const Character& c : kCharacters) EXPECT_EQ(names.count(c.windowClass), 1u) << c.name;
 }
 
 TEST(PhantasyStar4Words, HighByteFirst) {
@@ -141,16 +137,16 @@ TEST(PhantasyStar4Words, BoxTextIsRoundedHalfToEvenAndHeldToItsWidth) {
     Conversion conv = ConvertField(c.text, *c.field, NumberReading::RoundHalfEven);
     EXPECT_EQ(conv.ok, c.value.has_value()) << c.field->label << " '" << c.text << "'";
     if (c.value && conv.ok) {
-      EXPECT_EQ(conv.value, *c.value) << c.text;
+      EXPECT_EQ(*conv.bytes, EncodeValue(*c.value, c.field->width)) << c.text;
     }
     if (!c.value) {
       EXPECT_FALSE(conv.message.empty());
     }
   }
   EXPECT_EQ(ConvertField("32768", hp, NumberReading::RoundHalfEven).message,
-            "Chaz HP must be a whole number from -32768 to 32767.");
+            "Chaz HP must be a number from -32768 to 32767.");
   EXPECT_EQ(ConvertField("256", strength, NumberReading::RoundHalfEven).message,
-            "Chaz Strength must be a whole number from 0 to 255.");
+            "Chaz Strength must be a number from 0 to 255.");
 }
 
 TEST(PhantasyStar4Words, ARecordIsWrittenFieldByFieldOnly) {

@@ -441,7 +441,7 @@ TEST_F(PhantasyStar4, ValuesThatDoNotFitAreRefusedAndNothingIsWritten) {
     type(w, 1, m.text);
     click(w, "Command2");
     ASSERT_EQ(box.dialogs.messages.size(), 1u) << m.text;
-    EXPECT_EQ(box.dialogs.messages[0].text, "Money must be a whole number from -32768 to 32767.");
+    EXPECT_EQ(box.dialogs.messages[0].text, "Money must be a number from -32768 to 32767.");
     EXPECT_EQ(box.dialogs.messages[0].title, "Phantasy Star IV");
     box.dialogs.messages.clear();
   }
@@ -453,13 +453,13 @@ TEST_F(PhantasyStar4, ValuesThatDoNotFitAreRefusedAndNothingIsWritten) {
     const char* text;
     const char* message;
   } cases[] = {
-      {1, "40000", "Wren HP must be a whole number from -32768 to 32767."},
-      {4, "99999", "Wren Aval TP must be a whole number from -32768 to 32767."},
-      {2, "", "Wren Aval HP must be a whole number from -32768 to 32767."},
-      {5, "256", "Wren Strength must be a whole number from 0 to 255."},
-      {6, "abc", "Wren Mental must be a whole number from 0 to 255."},
-      {7, "255.5", "Wren Agility must be a whole number from 0 to 255."},
-      {8, "-1", "Wren Dexterity must be a whole number from 0 to 255."},
+      {1, "40000", "Wren HP must be a number from -32768 to 32767."},
+      {4, "99999", "Wren Aval TP must be a number from -32768 to 32767."},
+      {2, "", "Wren Aval HP must be a number from -32768 to 32767."},
+      {5, "256", "Wren Strength must be a number from 0 to 255."},
+      {6, "abc", "Wren Mental must be a number from 0 to 255."},
+      {7, "255.5", "Wren Agility must be a number from 0 to 255."},
+      {8, "-1", "Wren Dexterity must be a number from 0 to 255."},
   };
   for (const Case& k : cases) {
     const QString good = text(c, k.box);

@@ -57,9 +57,16 @@ TEST(ChronoTriggerFields, RecordsLieInFileOrder) {
   }
 }
 
+// The writes of an armed toggle button, laid over an image.
+void Fill(const char* toggle, Patch* patch) {
+  for (const Action& a : ToggleActions()) {
+    if (a.control == toggle) ApplyWrites(a.writes, {}, patch);
+  }
+}
+
 TEST(ChronoTriggerFill, ItemsSkipTheLeftOutIdentifiers) {
   Patch patch;
-  ItemFill(&patch);
+  Fill("Command3", &patch);
   Bytes image(0x3300, 0xEE);
   patch.applyTo(&image);
   EXPECT_EQ(image[0x3013], 1);
@@ -79,7 +86,7 @@ TEST(ChronoTriggerFill, ItemsSkipTheLeftOutIdentifiers) {
 
 TEST(ChronoTriggerFill, Magic) {
   Patch patch;
-  MagicFill(&patch);
+  Fill("Command4", &patch);
   Bytes image(0x3500, 0xEE);
   patch.applyTo(&image);
   EXPECT_EQ(image[0x3449], 0xEE);

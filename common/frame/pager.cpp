@@ -1,0 +1,41 @@
+#include "common/frame/pager.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace sx {
+
+Pager::Pager(const std::vector<QWidget*>& pages, const PagerDesign& design, QWidget* parent)
+    : QObject(parent),
+      stack_(new QStackedWidget(parent)),
+      back_(new QPushButton(design.backCaption, parent)),
+      forward_(new QPushButton(design.forwardCaption, parent)),
+      number_(new QLabel(parent)),
+      firstNumber_(design.firstNumber) {
+  back_->setObjectName(design.back);
+  forward_->setObjectName(design.forward);
+  number_->setObjectName(design.number);
+  number_->setAlignment(Qt::AlignCenter);
+  for (QWidget* page : pages) stack_->addWidget(page);
+  connect(back_, &QPushButton::clicked, this, [this] { show(current() - 1); });
+  connect(forward_, &QPushButton::clicked, this, [this] { show(current() + 1); });
+  // A page brought forward any other way (a refused save) shows its number too.
+  connect(stack_, &QStackedWidget::currentChanged, this, [this](int page) { shown(page); });
+  shown(0);
+}
+
+int Pager::current() const {
+  return stack_->currentIndex();
+}
+
+void Pager::show(int page) {
+  if (page < 0 || page >= stack_->count()) return;
+  stack_->setCurrentIndex(page);
+}
+
+void Pager::shown(int page) {
+  number_->setText(QString::number(firstNumber_ + page));
+}
+
+}  // namespace sx

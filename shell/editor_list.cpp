@@ -1,0 +1,64 @@
+#include "shell/editor_list.h"
+
+#include "editors/gameboy_nes/pokemon/pokemon_window.h"
+#include "editors/genesis/phantasy_star_4/phantasy_star_4_window.h"
+#include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
+#include "editors/snes_tabbed/chrono_trigger/chrono_trigger_window.h"
+
+namespace sx {
+
+namespace {
+
+template <class W>
+QWidget* Make() {
+  return new W;
+}
+
+}  // namespace
+
+const std::vector<EditorEntry>& Editors() {
+  // clang-format off
+  static const std::vector<EditorEntry> editors = {
+      {"MenuEditorsComputer", "MenuEditorsComputerHOMMII", "&Heroes of Might and Magic II", "HOMMII", nullptr},
+      {"MenuEditorsComputer", "MenuEditorsComputerPaintBrawl", "&PaintBrawl", "PaintBrawl", nullptr},
+      {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemonGold", "Pok\u00e9mon &Gold", "PokemonGold", nullptr},
+      {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemon", "&Pok\u00e9mon - Pikachu", "Pokemon", &Make<pokemon::Pokemon>},
+      {"MenuEditorsGenesis", "MenuEditorsGenesisPS4", "&Phantasy Star IV", "PS4", &Make<phantasy_star_4::PS4>},
+      {"MenuEditorsGenesis", "MenuEditorsGenesisShadowrun", "&Shadowrun", "Shadowrun", nullptr},
+      {"MenuEditorsGenesis", "MenuEditorsGenesisShiningForceII", "Shining &Force II", "ShiningForceII", nullptr},
+      {"MenuEditorsNintendo", "MenuEditorsNintendoFinalFantasyI", "&Final Fantasy I", "FFI", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendo7thSaga", "&7th Saga", "SeventhSaga", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoBreathOfFireII", "&Breath of Fire II", "BOFII", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoChronoTrigger", "&Chrono Trigger", "CTrigger", &Make<chrono_trigger::CTrigger>},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoEarthBound", "&EarthBound", "EarthBound", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFinalFantasy3", "Final Fantasy &3", "FF3", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFF5", "&Final Fantasy V", "FFV", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoIllusionOfGaia", "&Illusion of Gaia", "Illusion", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMagicKnightRayearth", "Magic Knight &Rayearth", "MagicKnightRayearth", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaMan9", "Me&ga Man 9", "MegaMan9", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaManX", "Mega Man &X", "MegaManX", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoOgreBattle", "&Ogre Battle", "OgreBattle", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSailorMoonRPG", "S&ailor Moon: Another Story", "SailorMoon", &Make<sailor_moon::SailorMoon>},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM", "Secret of &Mana", "SOM", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM2", "&Secret of Mana II", "SOMII", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTalesofPhantasia", "Tales of &Phantasia", "Tales", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTerranigma", "&Terranigma", "Terranigma", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTheKingOfDragons", "The &King of Dragons", "TKOD", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTokimekiMemorial", "Tok&imeki Memorial", "Tokimeki", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoZelda3", "&Zelda 3", "Zelda3", nullptr},
+  };
+  // clang-format on
+  return editors;
+}
+
+const EditorEntry* FindEditor(const QString& menuItem) {
+  for (const EditorEntry& e : Editors()) {
+    if (QString::fromUtf8(e.menuItem) == menuItem) return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace sx

@@ -1,0 +1,227 @@
+// What every editor window promises, checked over all of them: its tables are sound, every
+// field has its control, a save of an unedited file leaves it byte for byte as it was, a file
+// too short is refused and one that is missing is never made. A window joins with one row.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+
+#include "common/core/actions.h"
+#include "common/core/table_check.h"
+#include "common/frame/editor_window.h"
+#include "common/frame/windows.h"
+#include "shell/editor_list.h"
+#include "tests/support/test_support.h"
+
+namespace sx {
+namespace {
+
+struct Row {
+  const char* windowClass;
+  const char* fileName;  // the extension tells some editors the file's kind
+  uint64_t fileSize;     // the length of the files the suite builds
+  // Bytes a save writes whatever the file held (none where the window writes only what it read).
+  std::vector<std::pair<uint32_t, uint32_t>> alwaysWritten = {};
+};
+
+// clang-format off
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = {
+      {"CTrigger", "ct.zst", 0x20C13},
+      {"PS4", "ps4.gs0", 0x12478},
+      {"PS4alys", "ps4.gs0", 0x12478},
+      {"PS4chaz", "ps4.gs0", 0x12478},
+      {"PS4demi", "ps4.gs0", 0x12478},
+      {"PS4gryz", "ps4.gs0", 0x12478},
+      {"PS4hahn", "ps4.gs0", 0x12478},
+      {"PS4kyra", "ps4.gs0", 0x12478},
+      {"PS4raja", "ps4.gs0", 0x12478},
+      {"PS4rika", "ps4.gs0", 0x12478},
+      {"PS4rune", "ps4.gs0", 0x12478},
+      {"PS4wren", "ps4.gs0", 0x12478},
+      {"Pokemon", "pikachu.gs0", 0x5B64},
+      {"SailorMoon", "moon.zst", 0x20C13},
+      {"SailorMoon", "moon.srm", 0x2000},
+  };
+  return rows;
+}
+// clang-format on
+
+// How a window is reached: from a menu item of the main window, then through links.
+struct Route {
+  QString menuItem;
+  std::vector<QString> links;  // window classes followed in turn
+};
+
+// Every editor window reachable from the Editors menu, and how.
+std::map<QString, Route> Routes() {
+  std::map<QString, Route> routes;
+  std::function<void(EditorWindow*, const Route&)> walk = [&](EditorWindow* w, const Route& r) {
+    for (const Link& link : w->links()) {
+      if (routes.count(link.windowClass)) continue;
+      QWidget* made = link.make();
+      if (auto* linked = qobject_cast<EditorWindow*>(made)) {
+        Route next = r;
+        next.links.push_back(link.windowClass);
+        routes[link.windowClass] = next;
+        walk(linked, next);
+      }
+      delete made;
+    }
+  };
+  for (const EditorEntry& e : Editors()) {
+    if (!e.make) continue;
+    QWidget* made = e.make();
+    Route r{QString::fromUtf8(e.menuItem), {}};
+    routes[QString::fromUtf8(e.windowClass)] = r;
+    if (auto* w = qobject_cast<EditorWindow*>(made)) walk(w, r);
+    delete made;
+  }
+  return routes;
+}
+
+// Opens a window the way a person would, on `file` remembered by its editor, with Limit cleared
+// before anything is read (so no value is held to a maximum).
+EditorWindow* Open(test::Sandbox& box, const QString& windowClass, const std::string& file) {
+  const Route route = Routes().at(windowClass);
+  const EditorEntry* entry = FindEditor(route.menuItem);
+  auto* first =
+      qobject_cast<EditorWindow*>(showWindow(QString::fromUtf8(entry->windowClass), entry->make));
+  auto load = [&](EditorWindow* w) {
+    if (QAction* limit = w->findChild<QAction*>("MenuFileLimit")) limit->setChecked(false);
+    if (w->settings().role.path == PathFrom::Config) {
+      box.dialogs.openAnswers.push_back(QString::fromStdString(file));
+      w->chooseFile();
+    } else {
+      w->cancel();  // reads its file again
+    }
+  };
+  load(first);
+  EditorWindow* w = first;
+  for (const QString& next : route.links) {
+    w->follow(next);
+    w = qobject_cast<EditorWindow*>(findWindow(next));
+    if (!w) return nullptr;
+    load(w);
+  }
+  return w;
+}
+
+Bytes RandomImage(uint64_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  Bytes b(size);
+  for (auto& byte : b) byte = static_cast<uint8_t>(random() & 0xFF);
+  return b;
+}
+
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.windowClass << " on " << row.fileName;
+}
+
+class Contract : public ::testing::TestWithParam<Row> {
+ protected:
+  test::Sandbox box;
+};
+
+TEST(ContractRows, EveryEditorWindowHasARowAndEveryRowAWindow) {
+  test::Sandbox box;
+  std::set<QString> rows;
+  for (const Row& r : Rows()) rows.insert(QString::fromUtf8(r.windowClass));
+  const std::map<QString, Route> routes = Routes();
+  for (const auto& [windowClass, route] : routes) {
+    EXPECT_TRUE(rows.count(windowClass)) << windowClass.toStdString() << " has no row";
+  }
+  for (const QString& r : rows) {
+    EXPECT_TRUE(routes.count(r)) << r.toStdString() << " is not reachable from the menu";
+  }
+}
+
+TEST_P(Contract, TablesAreSoundAndEveryFieldHasItsControl) {
+  const Row& row = GetParam();
+  const std::string file = box.makeFile(row.fileName, row.fileSize);
+  EditorWindow* w = Open(box, row.windowClass, file);
+  ASSERT_NE(w, nullptr);
+  for (const EditorWindow::CheckedTable& t : w->checkedTables()) {
+    for (const std::string& p : CheckTable(t.fields, t.fileSize, ActionWrites(w->actions()))) {
+      ADD_FAILURE() << t.name.toStdString() << ": " << p;
+    }
+    EXPECT_GT(t.fileSize, 0u) << t.name.toStdString();
+  }
+  for (const QString& p : w->bindingProblems()) ADD_FAILURE() << p.toStdString();
+  EXPECT_TRUE(w->loaded());
+}
+
+TEST_P(Contract, AnUneditedSaveLeavesTheFileAsItWas) {
+  const Row& row = GetParam();
+  std::vector<Bytes> images = {test::PatternWith(row.fileSize)};
+  for (unsigned seed : {1u, 2u, 3u}) images.push_back(RandomImage(row.fileSize, seed));
+  for (size_t i = 0; i < images.size(); ++i) {
+    SCOPED_TRACE("image " + std::to_string(i));
+    const std::string file = box.file(row.fileName);
+    box.writeFile(file, images[i]);
+    EditorWindow* w = Open(box, row.windowClass, file);
+    ASSERT_NE(w, nullptr);
+    box.dialogs.messages.clear();
+    ASSERT_TRUE(w->save());
+    // Copies of a value take the bytes of the place it was read from.
+    Bytes expected = images[i];
+    for (const Field& f : w->fields()) {
+      for (uint32_t copy : f.copies) {
+        std::copy(images[i].begin() + f.offset, images[i].begin() + static_cast<long>(f.end()),
+                  expected.begin() + copy);
+      }
+    }
+    Bytes after = box.readFile(file);
+    ASSERT_EQ(after.size(), expected.size());
+    for (const auto& [from, to] : row.alwaysWritten) {
+      for (uint32_t b = from; b < to; ++b) after[b] = expected[b];
+    }
+    for (size_t b = 0; b < after.size(); ++b) {
+      ASSERT_EQ(after[b], expected[b]) << "byte " << b;
+    }
+    test::CloseAllWindows();
+  }
+}
+
+TEST_P(Contract, AShortFileIsRefusedAndAMissingOneNeverMade) {
+  const Row& row = GetParam();
+  const std::string file = box.makeFile(row.fileName, row.fileSize);
+  EditorWindow* w = Open(box, row.windowClass, file);
+  ASSERT_NE(w, nullptr);
+  // The file shrinks below what the window reads: neither a load nor a save touches it.
+  uint64_t needed = 0;
+  for (const Field& f : w->fields()) needed = std::max(needed, f.end());
+  ASSERT_GT(needed, 0u);
+  const Bytes shortImage(needed - 1, 0x5A);
+  box.writeFile(file, shortImage);
+  box.dialogs.messages.clear();
+  w->cancel();
+  EXPECT_FALSE(box.dialogs.messages.empty());
+  box.dialogs.messages.clear();
+  EXPECT_FALSE(w->save());
+  EXPECT_FALSE(box.dialogs.messages.empty());
+  EXPECT_EQ(box.readFile(file), shortImage);
+  // Gone altogether: nothing makes it again.
+  std::filesystem::remove(file);
+  w->cancel();
+  w->save();
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+  std::string name = info.param.windowClass + std::string("_") + info.param.fileName;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Contract, ::testing::ValuesIn(Rows()), RowName);
+
+}  // namespace
+}  // namespace sx
