@@ -64,17 +64,23 @@ Conversion Refused(const Field& f, Problem problem, NumberReading reading) {
   return c;
 }
 
-// A positive number with more digits than any field holds ("99999999999999999999").
-bool TooLargeForAnyNumber(const std::string& text) {
-  size_t i = text.empty() || text[0] != '+' ? 0 : 1;
+// A number with more digits than any field holds ("99999999999999999999"): 1 when positive,
+// -1 when negative, 0 for anything else. A decimal part counts where decimals are read.
+int HugeNumber(const std::string& text, NumberReading reading) {
+  size_t i = 0;
+  int sign = 1;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    sign = text[0] == '-' ? -1 : 1;
+    i = 1;
+  }
   while (i < text.size() && text[i] == '0') ++i;
   size_t digits = 0;
   while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
+  if (reading == NumberReading::RoundHalfEven && i < text.size() && text[i] == '.') {
     ++i;
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
   }
-  return i == text.size() && digits > 15;
+  return i == text.size() && digits > 15 ? sign : 0;
 }
 
 Conversion Accepted(std::optional<Bytes> bytes) {
@@ -227,8 +233,8 @@ std::optional<int64_t> ReadNumber(const std::string& text, NumberReading reading
 std::optional<std::string> ClampText(const std::string& text, int64_t maximum, bool rewrite,
                                      NumberReading reading) {
   const std::optional<int64_t> n = ReadNumber(text, reading);
-  const bool huge = !n && TooLargeForAnyNumber(text);
-  if (!n && !huge) return std::nullopt;  // no number: it stays for the save to refuse
+  const bool huge = !n && HugeNumber(text, reading) > 0;
+  if (!n && !huge) return std::nullopt;  // no number, or below every field: the save refuses it
   if (huge || *n > maximum) return std::to_string(maximum);
   if (!rewrite) return std::nullopt;
   return std::to_string(*n);
@@ -264,7 +270,7 @@ Conversion ConvertField(const std::string& text, const Field& f, NumberReading r
   }
   const std::optional<int64_t> value = ReadNumber(text, reading);
   if (!value) {
-    return Refused(f, TooLargeForAnyNumber(text) ? Problem::OutOfRange : Problem::NotANumber,
+    return Refused(f, HugeNumber(text, reading) != 0 ? Problem::OutOfRange : Problem::NotANumber,
                    reading);
   }
   if (*value < f.lowest() || *value > f.highest()) {

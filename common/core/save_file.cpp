@@ -63,6 +63,7 @@ FileResult ReadSaveFile(const std::string& path, uint64_t needed, Bytes* out,
 }
 
 void Patch::put(uint32_t offset, Bytes bytes) {
+  if (bytes.empty()) return;  // writes nothing, reaches nowhere
   writes_.emplace_back(offset, std::move(bytes));
 }
 

@@ -630,7 +630,7 @@ bool EditorWindow::save() {
   }
   chooseFields(path);
   // The file as it is, as far as this save reads it.
-  Writes armedWrites;
+  Writes armedWrites = settings_.everySave;
   for (const Action& a : actions_) {
     if (armed(Q(a.control)))
       armedWrites.insert(armedWrites.end(), a.writes.begin(), a.writes.end());
@@ -657,6 +657,7 @@ bool EditorWindow::save() {
   for (const Action& a : actions_) {
     if (a.afterFields && armed(Q(a.control))) ApplyWrites(a.writes, image, &patch);
   }
+  ApplyWrites(settings_.everySave, image, &patch);
   QString error;
   if (!extraWrites(image, &patch, &error)) {
     if (!error.isEmpty()) refuse(error);

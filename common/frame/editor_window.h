@@ -76,6 +76,9 @@ struct EditorSettings {
   bool saysLoadFirst = false;  // without a loaded file, saving says "Load a file first!"
   bool hasPathBox = false;     // keeps its path in a hidden box for its other windows
   uint64_t fileSize = 0;       // the smallest file of its kind (for the table check)
+  // Written by every save after the fields and the armed actions (a checksum, as a rule); what
+  // they read includes this save's writes.
+  Writes everySave;
 };
 
 // Another window this one opens.

@@ -28,8 +28,7 @@ TEST(ConfigFile, ReadCases) {
   };
   for (const Case& c : cases) {
     box.writeConfig("Test", c.contents);
-    EXPECT_EQ(ReadConfigFile(ConfigFilePath(box.folder(), "Test")), c.path)
-        << c.contents;
+    EXPECT_EQ(ReadConfigFile(ConfigFilePath(box.folder(), "Test")), c.path) << c.contents;
   }
   EXPECT_EQ(ReadConfigFile(box.file("Savantix-None.cfg")), std::nullopt);
 }

@@ -301,6 +301,7 @@ TEST(ClampText, WhatTheBoxHoldsAfterTheClamp) {
       {"1234567890123456", 65535, false, W, "65535"},
       {"1234567890123456", 65535, false, R, "65535"},
       {"99999999999999999999.5", 255, false, R, "255"},
+      {"99999999999999999999.5", 255, true, W, "99999999999999999999.5"},  // no whole number
       {"000000000000000000000012", 255, true, W, "12"},
       {"000000000000000000000012", 255, true, R, "12"},
       {"000000000000000000000012", 255, false, W, "000000000000000000000012"},
@@ -372,6 +373,11 @@ TEST(FieldMessages, NotANumberOrOutOfRange) {
       {"99999999999999999999", NumberReading::Whole, Problem::OutOfRange},
       {"99999999999999999999", NumberReading::RoundHalfEven, Problem::OutOfRange},
       {"+99999999999999999999", NumberReading::Whole, Problem::OutOfRange},
+      {"-99999999999999999999", NumberReading::Whole, Problem::OutOfRange},
+      {"-99999999999999999999", NumberReading::RoundHalfEven, Problem::OutOfRange},
+      // A decimal part makes no whole number, however long the number.
+      {"99999999999999999999.5", NumberReading::Whole, Problem::NotANumber},
+      {"99999999999999999999.5", NumberReading::RoundHalfEven, Problem::OutOfRange},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ConvertField(c.text, f, c.reading).problem, c.problem) << '"' << c.text << '"';

@@ -69,6 +69,14 @@ TEST(Patch, End) {
   EXPECT_EQ(patch.end(), 25u);
   EXPECT_FALSE(patch.empty());
   EXPECT_EQ(patch.writes().size(), 3u);
+  // A write of no bytes reaches nowhere.
+  Patch none;
+  none.fill(100, 0, 0);
+  none.put(200, {});
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(none.end(), 0u);
+  Bytes image(50, 7);
+  EXPECT_TRUE(none.applyTo(&image));
 }
 
 TEST(Patch, Runs) {

@@ -147,7 +147,9 @@ TEST_P(Contract, TablesAreSoundAndEveryFieldHasItsControl) {
   EditorWindow* w = Open(box, row.windowClass, file);
   ASSERT_NE(w, nullptr);
   for (const EditorWindow::CheckedTable& t : w->checkedTables()) {
-    for (const std::string& p : CheckTable(t.fields, t.fileSize, ActionWrites(w->actions()))) {
+    std::vector<CheckedWrites> writes = ActionWrites(w->actions());
+    writes.push_back({"every save", w->settings().everySave});
+    for (const std::string& p : CheckTable(t.fields, t.fileSize, writes)) {
       ADD_FAILURE() << t.name.toStdString() << ": " << p;
     }
     EXPECT_GT(t.fileSize, 0u) << t.name.toStdString();

@@ -1,0 +1,592 @@
+// What the frame does with what a window says as data: controls beyond the text box, input
+// rules, actions, messages, window roles, hand-overs and the pager, through small windows built
+// here over 16-byte files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "common/frame/editor_window.h"
+#include "common/frame/field_pages.h"
+#include "common/frame/numeric_box.h"
+#include "common/frame/pager.h"
+#include "tests/support/test_support.h"
+
+namespace sx {
+namespace {
+
+constexpr size_t kSize = 16;
+
+const NameTable& Items() {
+  static const NameTable t{.entries = {{0, "Nothing"}, {1, "sword"}, {2, "Axe"}, {3, "bow"}},
+                           .unknownText = "????",
+                           .noMatch = NameTable::NoMatch::Code,
+                           .noMatchCode = 0,
+                           .sorted = true};
+  return t;
+}
+
+const Flag kTank{.set = 142, .clear = 0};
+const Flag kFloat{
+    .set = 255, .clear = 0, .anyNonZeroIsSet = false, .setText = "Yes", .clearText = "No"};
+
+EditorSettings Settings(const QString& config) {
+  EditorSettings s;
+  s.role.config = config;
+  s.fileKind = "Test Saves";
+  s.filePattern = "*.sav";
+  s.gameTitle = "Test Game";
+  s.fileSize = kSize;
+  return s;
+}
+
+// A window whose fields, actions and role the test gives.
+class Window : public EditorWindow {
+ public:
+  Window(EditorSettings settings, FieldTable table, Actions actions = {},
+         EditorWindow* owner = nullptr)
+      : EditorWindow(std::move(settings), owner) {
+    setFields(std::move(table));
+    setActions(std::move(actions));
+    QMenu* file = addMenu("MenuFile", "&File");
+    addLoadItem(file);
+    addLimitItem(file);
+    addBackupItem(file, "&Back Up", false);
+    addExitItem(file);
+    auto* central = new QWidget;
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    for (const Field& f : fields()) layout->addWidget(makeControl(f));
+    for (const Action& a : this->actions()) {
+      const QString name = QString::fromStdString(a.control);
+      switch (a.trigger) {
+        case Trigger::CheckItem: addActionItem(file, name); break;
+        case Trigger::CheckBox: layout->addWidget(makeActionBox(name)); break;
+        default: layout->addWidget(makeActionButton(name)); break;
+      }
+    }
+  }
+};
+
+class Tables : public ::testing::Test {
+ protected:
+  test::Sandbox box;
+  std::string save = box.makeFile("game.sav", kSize);
+
+  Window* open(const QString& name, EditorSettings settings, FieldTable table,
+               Actions actions = {}) {
+    box.writeConfig(settings.role.config.toStdString(), save + "\r\n");
+    return static_cast<Window*>(showWindow(
+        name, [=] { return static_cast<QWidget*>(new Window(settings, table, actions)); }));
+  }
+  Bytes expected(std::initializer_list<std::pair<size_t, Bytes>> changes) {
+    return test::PatternWith(kSize, changes);
+  }
+};
+
+TEST_F(Tables, ListBoxesShowNamesSortedAndKeepUnknownCodes) {
+  box.poke(save, 1, {2, 9});
+  Window* w = open("W", Settings("W"),
+                   {{.control = "Combo1",
+                     .label = "Item 1",
+                     .offset = 1,
+                     .shown = Shown::List,
+                     .names = &Items()},
+                    {.control = "Combo2",
+                     .label = "Item 2",
+                     .offset = 2,
+                     .shown = Shown::List,
+                     .names = &Items()}});
+  auto* first = w->findChild<QComboBox*>("Combo1");
+  auto* second = w->findChild<QComboBox*>("Combo2");
+  QStringList listed;
+  for (int i = 0; i < first->count(); ++i) listed << first->itemText(i);
+  EXPECT_EQ(listed, (QStringList{"Axe", "bow", "Nothing", "sword"}));
+  EXPECT_EQ(first->currentText(), "Axe");
+  EXPECT_EQ(second->currentText(), "????");
+  // An untouched unknown code goes back as it was; a typed name that names nothing writes 0.
+  ASSERT_TRUE(w->save());
+  EXPECT_EQ(box.readFile(save), expected({{1, {2}}, {2, {9}}}));
+  first->setEditText("Sword");
+  second->setEditText("bow");
+  ASSERT_TRUE(w->save());
+  EXPECT_EQ(box.readFile(save), expected({{1, {0}}, {2, {3}}}));
+}
+
+TEST_F(Tables, CheckBoxesCaptionsLabelsAndSteppers) {
+  box.poke(save, 0, {7, 0, 0x80, 4, 2});
+  Window* w = open(
+      "W", Settings("W"),
+      {{.control = "Check1", .label = "1st", .offset = 0, .shown = Shown::Check, .flag = &kTank},
+       {.control = "Check2", .label = "2nd", .offset = 1, .shown = Shown::Check, .flag = &kTank},
+       {.control = "Text12",
+        .label = "Float",
+        .offset = 2,
+        .shown = Shown::Caption,
+        .flag = &kFloat},
+       {.control = "Label10", .label = "Sword", .offset = 3, .shown = Shown::Stepper, .stepTop = 4},
+       {.control = "Label11", .label = "Shield", .offset = 4, .shown = Shown::Label}});
+  auto* tank1 = w->findChild<QCheckBox*>("Check1");
+  auto* tank2 = w->findChild<QCheckBox*>("Check2");
+  auto* floating = w->findChild<QLineEdit*>("Text12");
+  auto* sword = w->findChild<QLabel*>("Label10");
+  EXPECT_TRUE(tank1->isChecked());  // any value but 0
+  EXPECT_FALSE(tank2->isChecked());
+  EXPECT_EQ(floating->text(), "No");  // 0x80 is not 255
+  EXPECT_TRUE(floating->isReadOnly());
+  EXPECT_EQ(sword->text(), "4");
+  EXPECT_EQ(w->findChild<QLabel*>("Label11")->text(), "2");
+  // Unchanged, every byte goes back as it was read.
+  ASSERT_TRUE(w->save());
+  EXPECT_EQ(box.readFile(save), expected({{0, {7, 0, 0x80, 4, 2}}}));
+  // A click on the caption switches it; a click on the stepper at its top goes back to 1.
+  QTest::mouseClick(floating, Qt::LeftButton);
+  EXPECT_EQ(floating->text(), "Yes");
+  QTest::mouseClick(sword, Qt::LeftButton);
+  EXPECT_EQ(sword->text(), "1");
+  QTest::mouseClick(sword, Qt::LeftButton);
+  EXPECT_EQ(sword->text(), "2");
+  tank1->setChecked(false);
+  tank2->setChecked(true);
+  ASSERT_TRUE(w->save());
+  EXPECT_EQ(box.readFile(save), expected({{0, {0, 142, 255, 2, 2}}}));
+}
+
+TEST_F(Tables, TypingLimitHoldsBackKeysButNotWhatALoadShows) {
+  box.poke(save, 0, {0xD2, 0x04});  // 1234
+  const Input limited{.digitsOnly = false, .clamp = Clamp::Never, .typingLimit = 3};
+  Window* w = open("W", Settings("W"),
+                   {{.control = "Text1",
+                     .label = "Money",
+                     .offset = 0,
+                     .width = kWordSigned,
+                     .input = limited}});
+  NumericBox* money = w->box("Text1");
+  EXPECT_EQ(money->text(), "1234");
+  ASSERT_TRUE(w->save());
+  EXPECT_EQ(box.readFile(save), expected({{0, {0xD2, 0x04}}}));
+  test::TypeInto(w, 1, "98765");
+  EXPECT_EQ(money->text(), "987");
+}
+
+TEST_F(Tables, ClampAlwaysAndOnlyAboveTheMaximum) {
+  box.poke(save, 0, {12, 7});
+  Window* w = open("W", Settings("W"),
+                   {{.control = "Text1",
+                     .label = "Lives",
+                     .offset = 0,
+                     .maximum = 9,
+                     .input = {.digitsOnly = false, .clamp = Clamp::Always}},
+                    {.control = "Text2",
+                     .label = "Skill",
+                     .offset = 1,
+                     .maximum = 10,
+                     .input = {.digitsOnly = false, .clamp = Clamp::Always, .rewrite = false}}});
+  w->findChild<QAction*>("MenuFileLimit")->setChecked(false);  // changes nothing here
+  w->cancel();
+  EXPECT_EQ(w->box("Text1")->text(), "9");
+  w->box("Text2")->setText("007");
+  EXPECT_EQ(w->box("Text2")->text(), "007");  // left as typed
+  w->box("Text2")->setText("11");
+  EXPECT_EQ(w->box("Text2")->text(), "10");
+  w->box("Text1")->setText("007");
+  EXPECT_EQ(w->box("Text1")->text(), "7");
+}
+
+TEST_F(Tables, ShownValuesOffsetFromTheStoredOnes) {
+  box.poke(save, 0, {0, 250});
+  Window* w = open("W", Settings("W"),
+                   {{.control = "Text1", .label = "Level", .offset = 0, .shownOffset = 1},
+                    {.control = "Text2", .label = "Strength", .offset = 1, .shownOffset = 5}});
+  EXPECT_EQ(w->box("Text1")->text(), "1");
+  EXPECT_EQ(w->box("Text2")->text(), "255");
+  w->findChild<QAction*>("MenuFileLimit")->setChecked(false);
+  const Bytes before = box.readFile(save);
+  w->box("Text1")->setText("0");
+  EXPECT_FALSE(w->save());
+  w->box("Text1")->setText("1");
+  w->box("Text2")->setText("4");
+  EXPECT_FALSE(w->save());
+  ASSERT_EQ(box.dialogs.messages.size(), 2u);
+  EXPECT_EQ(box.dialogs.messages[0].text, "Level must be a whole number from 1 to 256.");
+  EXPECT_EQ(box.dialogs.messages[1].text, "Strength must be a whole number from 5 to 260.");
+  EXPECT_EQ(box.readFile(save), before);
+  w->box("Text1")->setText("99");
+  w->box("Text2")->setText("260");
+  ASSERT_TRUE(w->save());
+  EXPECT_EQ(box.readFile(save), expected({{0, {98, 255}}}));
+}
+
+TEST_F(Tables, TogglesOfAGroupExcludeEachOtherAndWriteBeforeOrAfterTheFields) {
+  Window* w = open(
+      "W", Settings("W"), {{.control = "Text1", .label = "HP", .offset = 4}},
+      {{.control = "Command3", .caption = "Some!", .writes = {Fill(0, 2, 0xAA)}, .group = 1},
+       {.control = "Command4", .caption = "All!", .writes = {Fill(0, 4, 0xBB)}, .group = 1},
+       {.control = "Command5", .caption = "Copy!", .writes = {Copy(4, 8, 1)}, .afterFields = true},
+       {.control = "MenuEditAll",
+        .caption = "All &Items",
+        .trigger = Trigger::CheckItem,
+        .writes = {Rising(10, 1, 3)}},
+       {.control = "Check5",
+        .caption = "Weapons",
+        .trigger = Trigger::CheckBox,
+        .writes = {Fill(12, 2, 0xFF, 2)}}});
+  auto* some = w->findChild<QPushButton*>("Command3");
+  auto* all = w->findChild<QPushButton*>("Command4");
+  QTest::mouseClick(some, Qt::LeftButton);
+  QTest::mouseClick(all, Qt::LeftButton);
+  EXPECT_EQ(some->text(), "Some!");
+  EXPECT_EQ(all->text(), "OK!");
+  QTest::mouseClick(w->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+  w->findChild<QAction*>("MenuEditAll")->setChecked(true);
+  w->findChild<QCheckBox*>("Check5")->setChecked(true);
+  w->box("Text1")->setText("77");
+  ASSERT_TRUE(w->save());
+  // The copy reads the file as the fields leave it.
+  EXPECT_EQ(box.readFile(save), expected({{0, {0xBB, 0xBB, 0xBB, 0xBB, 77}},
+                                          {8, {77}},
+                                          {10, {1, 2, 3}},
+                                          {12, {0xFF}},
+                                          {14, {0xFF}}}));
+  // Marks stay through saves and cancels.
+  w->cancel();
+  EXPECT_EQ(all->text(), "OK!");
+  EXPECT_TRUE(w->armed("MenuEditAll"));
+}
+
+TEST_F(Tables, AButtonWritesAtOnceCopiesFirstAndShowsWhatItWrote) {
+  box.poke(save, 0, {5, 0, 0xB0, 0x04});  // HP 5, Available HP 1200
+  EditorSettings s = Settings("W");
+  s.role.backups = true;
+  Window* w =
+      open("W", s,
+           {{.control = "Text3", .label = "HP", .offset = 0, .width = kWordSigned, .maximum = 999},
+            {.control = "Text4",
+             .label = "Available HP",
+             .offset = 2,
+             .width = kWordSigned,
+             .maximum = 999},
+            {.control = "Text5", .label = "FP", .offset = 5}},
+           {{.control = "Command2",
+             .caption = "Max HP/FP",
+             .trigger = Trigger::Button,
+             .writes = {Copy(2, 0, 2), PutBytes(5, {99})},
+             .overFields = true,
+             .message = {"Cheated!", "Savantix", Icon::None}}});
+  w->findChild<QAction*>("menufilebackup")->trigger();  // turns the mark on
+  ASSERT_TRUE(w->backupChecked());
+  const Bytes before = box.readFile(save);
+  w->box("Text5")->setText("3");  // not saved by the button
+  QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_EQ(box.dialogs.messages[0].text, "Cheated!");
+  EXPECT_EQ(box.dialogs.messages[0].title, "Savantix");
+  EXPECT_EQ(box.dialogs.messages[0].icon, Icon::None);
+  EXPECT_EQ(box.readFile(save), expected({{0, {0xB0, 0x04, 0xB0, 0x04}}, {5, {99}}}));
+  EXPECT_EQ(box.readFile(BackupPath(save)), before);
+  EXPECT_EQ(w->box("Text3")->text(), "999");  // shown under Limit
+  EXPECT_EQ(w->box("Text5")->text(), "99");
+}
+
+TEST_F(Tables, EverySaveEndsWithItsChecksumOverWhatItWrote) {
+  EditorSettings s = Settings("W");
+  s.everySave = {Sum16(0, 14, 14)};
+  Window* w = open("W", s, {{.control = "Text1", .label = "Level", .offset = 3}});
+  w->box("Text1")->setText("200");
+  ASSERT_TRUE(w->save());
+  const Bytes b = box.readFile(save);
+  unsigned sum = 0;
+  for (size_t i = 0; i < 14; ++i) sum += b[i];
+  EXPECT_EQ(b[3], 200);
+  EXPECT_EQ(b[14], sum & 0xFF);
+  EXPECT_EQ(b[15], (sum >> 8) & 0xFF);
+}
+
+TEST_F(Tables, WithoutALoadedFileNothingIsWritten) {
+  EditorSettings s = Settings("W");
+  s.saysLoadFirst = true;
+  auto* w = static_cast<Window*>(showWindow("W", [s] {
+    return static_cast<QWidget*>(new Window(s, {{.control = "Text1", .label = "HP", .offset = 0}},
+                                            {{.control = "Command2",
+                                              .caption = "Max!",
+                                              .trigger = Trigger::Button,
+                                              .writes = {Fill(0, 4, 1)},
+                                              .overFields = true,
+                                              .message = {"Edited!"}}}));
+  }));
+  QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  EXPECT_FALSE(w->save());
+  ASSERT_EQ(box.dialogs.messages.size(), 2u);
+  EXPECT_EQ(box.dialogs.messages[0].text, "Load a file first!");
+  EXPECT_EQ(box.readFile(save), expected({}));
+}
+
+TEST_F(Tables, FixedAndNumberedRefusals) {
+  EditorSettings fixed = Settings("F");
+  fixed.refusals = Refusals::Fixed;
+  fixed.refusalText = "Error Saving =(";
+  Window* w = open("F", fixed, {{.control = "Text1", .label = "Keys", .offset = 0}});
+  w->box("Text1")->setText("300");
+  EXPECT_FALSE(w->save());
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_EQ(box.dialogs.messages[0].text, "Error Saving =(");
+  EXPECT_EQ(box.dialogs.messages[0].title, "Test Game");
+  EXPECT_EQ(box.dialogs.messages[0].icon, Icon::Critical);
+  // A file that cannot be read on loading is still named.
+  box.dialogs.messages.clear();
+  box.dialogs.openAnswers.push_back(box.path("none.sav"));
+  w->chooseFile();
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("none.sav"));
+  w->close();
+
+  box.dialogs.messages.clear();
+  EditorSettings numbered = Settings("N");
+  numbered.refusals = Refusals::Numbered;
+  w = open("N", numbered, {{.control = "Text1", .label = "HP", .offset = 0}});
+  w->box("Text1")->setText("x");
+  EXPECT_FALSE(w->save());
+  w->box("Text1")->setText("256");
+  EXPECT_FALSE(w->save());
+  box.writeFile(save, Bytes(0));
+  w->cancel();
+  ASSERT_EQ(box.dialogs.messages.size(), 3u);
+  EXPECT_EQ(box.dialogs.messages[0].title, "Error");
+  EXPECT_EQ(box.dialogs.messages[0].icon, Icon::Critical);
+  EXPECT_EQ(box.dialogs.messages[0].text, "Error 3:  HP must be a whole number from 0 to 255.");
+  EXPECT_EQ(box.dialogs.messages[1].text, "Error 4:  HP must be a whole number from 0 to 255.");
+  EXPECT_TRUE(box.dialogs.messages[2].text.startsWith("Error 2:  "));
+}
+
+TEST_F(Tables, AMissingOrDoubledControlIsAProblemNotAQuietSkip) {
+  auto* w = static_cast<EditorWindow*>(showWindow("W", [] {
+    auto* e = new EditorWindow(Settings("W"));
+    e->setFields({{.control = "Text1", .label = "A", .offset = 0},
+                  {.control = "Text2", .label = "B", .offset = 1}});
+    e->setCentralWidget(new QWidget);
+    e->makeBox(e->fields()[0], e->centralWidget());
+    e->makeBox(e->fields()[0], e->centralWidget());
+    return static_cast<QWidget*>(e);
+  }));
+  ASSERT_EQ(w->bindingProblems().size(), 2u);
+  EXPECT_EQ(w->bindingProblems()[0], "Text1 is named twice");
+  EXPECT_EQ(w->bindingProblems()[1], "Text2 is missing");
+}
+
+TEST_F(Tables, AFixedPathIsReadAtOnceAndNeverRemembered) {
+  EditorSettings s = Settings(QString::fromStdString(save));
+  s.role.path = PathFrom::Fixed;
+  auto* w = static_cast<Window*>(showWindow("W", [s] {
+    return static_cast<QWidget*>(
+        new Window(s, {{.control = "Text1", .label = "Salary", .offset = 3}}));
+  }));
+  EXPECT_TRUE(w->loaded());
+  EXPECT_EQ(w->box("Text1")->text(), QString::number(test::PatternByte(3)));
+  w->close();
+  EXPECT_EQ(box.mainWindowShown, 1);
+  EXPECT_FALSE(std::filesystem::exists(box.file("Savantix-" + save + ".cfg")));
+
+  // Missing, it is said at once and never made.
+  std::filesystem::remove(save);
+  box.dialogs.messages.clear();
+  w = static_cast<Window*>(showWindow("W2", [s] {
+    return static_cast<QWidget*>(
+        new Window(s, {{.control = "Text1", .label = "Salary", .offset = 3}}));
+  }));
+  EXPECT_FALSE(w->loaded());
+  EXPECT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(save));
+}
+
+TEST_F(Tables, ClosingGoesWhereTheRoleSays) {
+  struct Case {
+    CloseTo closeTo;
+    int mainShown;
+    int exits;
+  } cases[] = {
+      {CloseTo::MainWindow, 1, 0},
+      {CloseTo::EndProgram, 0, 1},
+      {CloseTo::Window, 0, 0},
+  };
+  for (const Case& c : cases) {
+    box.mainWindowShown = 0;
+    box.exitCalls = 0;
+    EditorSettings s = Settings("W");
+    s.role.closeTo = c.closeTo;
+    s.role.closeToWindow = "First";
+    s.role.makeCloseToWindow = [] { return new QWidget; };
+    Window* w = open("W", s, {{.control = "Text1", .label = "A", .offset = 0}});
+    w->close();
+    if (QWidget* first = findWindow("First")) unloadWindow(first);
+    resetExitingForTests();
+    EXPECT_EQ(box.mainWindowShown, c.mainShown);
+    EXPECT_EQ(box.exitCalls, c.exits);
+    EXPECT_EQ(box.config("W"), save + "\r\n");  // the path is written in every case
+  }
+  // The named window is loaded afresh when it is not loaded.
+  EditorSettings s = Settings("W");
+  s.role.closeTo = CloseTo::Window;
+  s.role.closeToWindow = "First";
+  s.role.makeCloseToWindow = [] { return new QWidget; };
+  Window* w = open("W", s, {{.control = "Text1", .label = "A", .offset = 0}});
+  w->close();
+  ASSERT_NE(findWindow("First"), nullptr);
+  EXPECT_TRUE(findWindow("First")->isVisible());
+}
+
+TEST_F(Tables, ExitThatClosesTheWindowRunsItsClosingSteps) {
+  EditorSettings s = Settings("W");
+  s.role.exit = ExitDoes::CloseWindow;
+  Window* w = open("W", s, {{.control = "Text1", .label = "A", .offset = 0}});
+  w->findChild<QAction*>("MenuFileExit")->trigger();
+  EXPECT_EQ(box.exitCalls, 0);
+  EXPECT_EQ(box.mainWindowShown, 1);
+  EXPECT_EQ(findWindow("W"), nullptr);
+}
+
+TEST_F(Tables, AConfigurationFileThatCannotBeWrittenIsToldAndClosingGoesOn) {
+  EditorSettings s = Settings("W");
+  Window* w = open("W", s, {{.control = "Text1", .label = "A", .offset = 0}});
+  // A folder where the file should be: it cannot be written.
+  const std::string cfg = box.file("Savantix-W.cfg");
+  std::filesystem::remove(cfg);
+  std::filesystem::create_directory(cfg);
+  w->close();
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("Savantix-W.cfg"));
+  EXPECT_EQ(box.mainWindowShown, 1);
+}
+
+TEST_F(Tables, ClosingAsksToSaveOnlyWhenAShownValueDiffers) {
+  box.poke(save, 0, {150});
+  EditorSettings s = Settings("W");
+  s.role.askToSave = true;
+  auto make = [&] {
+    return open("W", s, {{.control = "Text1", .label = "Level", .offset = 0, .maximum = 99}});
+  };
+  // Held to 99 on loading: that is a change, and Yes saves it.
+  Window* w = make();
+  box.dialogs.questionAnswers.push_back(true);
+  w->close();
+  ASSERT_EQ(box.dialogs.questionsAsked.size(), 1u);
+  EXPECT_EQ(box.dialogs.questionsAsked[0], "Do you want to save changes?");
+  EXPECT_EQ(box.readFile(save)[0], 99);
+  // Nothing differs: no question.
+  w = make();
+  w->close();
+  EXPECT_EQ(box.dialogs.questionsAsked.size(), 1u);
+  // No writes nothing.
+  w = make();
+  w->box("Text1")->setText("5");
+  box.dialogs.questionAnswers.push_back(false);
+  w->close();
+  EXPECT_EQ(box.dialogs.questionsAsked.size(), 2u);
+  EXPECT_EQ(box.readFile(save)[0], 99);
+  EXPECT_EQ(box.mainWindowShown, 3);
+}
+
+TEST_F(Tables, HandOverSavesFirstAndStaysWhenTheSaveFails) {
+  EditorSettings s = Settings("Shared");
+  s.role.closeTo = CloseTo::MainWindow;
+  Window* w = open("One", s, {{.control = "Text1", .label = "HP", .offset = 0}});
+  w->addLink(
+      {.windowClass = "Two",
+       .make = [s] { return new Window(s, {{.control = "Text1", .label = "HP", .offset = 1}}); },
+       .how = Link::How::HandOver,
+       .saveFirst = true});
+  w->box("Text1")->setText("300");
+  w->follow("Two");
+  EXPECT_EQ(findWindow("Two"), nullptr);
+  EXPECT_EQ(findWindow("One"), w);
+  EXPECT_EQ(box.readFile(save), expected({}));
+  // A good save hands over: the other window reads the path the first has just written.
+  box.dialogs.messages.clear();
+  box.dialogs.openAnswers.push_back(QString::fromStdString(box.makeFile("other.sav", kSize)));
+  w->chooseFile();
+  w->box("Text1")->setText("7");
+  w->follow("Two");
+  EXPECT_EQ(box.readFile(box.file("other.sav"))[0], 7);
+  auto* two = static_cast<Window*>(findWindow("Two"));
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->thisFile().toStdString(), box.file("other.sav"));
+  EXPECT_EQ(box.mainWindowShown, 1);  // the first window's closing steps ran
+}
+
+TEST_F(Tables, ASecondaryWindowWhoseLoadFailedSavesNothing) {
+  box.writeConfig("Main", save + "\r\n");
+  auto* main = static_cast<Window*>(showWindow("Main", [] {
+    EditorSettings s = Settings("Main");
+    s.saysLoadFirst = true;
+    return static_cast<QWidget*>(
+        new Window(s, {{.control = "Text1", .label = "Money", .offset = 0}}));
+  }));
+  EditorSettings s = Settings("");
+  s.role = {.path = PathFrom::Owner, .marksFromOwner = true, .closeTo = CloseTo::Owner};
+  s.saysLoadFirst = true;
+  main->addLink({.windowClass = "Character",
+                 .make =
+                     [s, main] {
+                       return new Window(s, {{.control = "Text1", .label = "HP", .offset = 20}}, {},
+                                         main);
+                     },
+                 .needsFile = true});
+  main->follow("Character");  // the record lies past the end of the file
+  auto* character = static_cast<Window*>(findWindow("Character"));
+  ASSERT_NE(character, nullptr);
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
+  EXPECT_FALSE(character->loaded());
+  character->box("Text1")->setText("5");
+  EXPECT_FALSE(character->save());
+  EXPECT_EQ(box.dialogs.messages.back().text, "Load a file first!");
+  EXPECT_EQ(box.readFile(save), expected({}));
+  character->close();
+  EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(Tables, ThePagerShowsOnePageAndARefusalBringsItsPageForward) {
+  auto* w = static_cast<EditorWindow*>(showWindow("W", [] {
+    auto* e = new EditorWindow(Settings("W"));
+    e->setFields({{.control = "Text1", .label = "Unit 1 HP", .offset = 0, .page = 0},
+                  {.control = "Text2", .label = "Unit 2 HP", .offset = 1, .page = 1},
+                  {.control = "Text3", .label = "Unit 3 HP", .offset = 2, .page = 2}});
+    auto* central = new QWidget;
+    e->setCentralWidget(central);
+    std::vector<QWidget*> pages;
+    for (const Field& f : e->fields()) {
+      auto* page = new QWidget;
+      e->makeBox(f, page);
+      pages.push_back(page);
+    }
+    auto* pager = new Pager(pages, {.number = "Label18", .firstNumber = 49}, central);
+    pager->setObjectName("Pager");
+    return static_cast<QWidget*>(e);
+  }));
+  auto* pager = w->findChild<Pager*>("Pager");
+  auto* number = w->findChild<QLabel*>("Label18");
+  EXPECT_EQ(number->text(), "49");
+  QTest::mouseClick(w->findChild<QPushButton*>("Command3"), Qt::LeftButton);  // no page before
+  EXPECT_EQ(pager->current(), 0);
+  QTest::mouseClick(w->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+  QTest::mouseClick(w->findChild<QPushButton*>("Command4"), Qt::LeftButton);  // no page after
+  EXPECT_EQ(pager->current(), 2);
+  EXPECT_EQ(number->text(), "51");
+  box.dialogs.openAnswers.push_back(QString::fromStdString(save));
+  w->chooseFile();
+  w->box("Text2")->setText("x");
+  EXPECT_FALSE(w->save());
+  EXPECT_EQ(pager->current(), 1);
+  EXPECT_EQ(number->text(), "50");
+}
+
+}  // namespace
+}  // namespace sx
