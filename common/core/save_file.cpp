@@ -36,14 +36,17 @@ FileResult TooShort(const std::string& path, uint64_t size, uint64_t needed) {
                      " bytes, and this editor needs " + std::to_string(needed) + "."};
 }
 
+// Tells the caller what kind of problem it was, where it asks.
+FileResult Failed(FileProblem* out, FileProblem problem, FileResult result) {
+  if (out) *out = problem;
+  return result;
+}
+
 }  // namespace
 
 FileResult ReadSaveFile(const std::string& path, uint64_t needed, Bytes* out,
                         FileProblem* problem) {
-  auto fail = [problem](FileProblem p, FileResult r) {
-    if (problem) *problem = p;
-    return r;
-  };
+  auto fail = [problem](FileProblem p, FileResult r) { return Failed(problem, p, std::move(r)); };
   uint64_t size = 0;
   FileResult r = RegularFileSize(path, &size);
   if (!r.ok) return fail(FileProblem::CannotOpen, r);
@@ -119,10 +122,7 @@ FileResult MakeBackup(const std::string& path) {
 
 FileResult WritePatch(const std::string& path, const Patch& patch, bool backup,
                       FileProblem* problem) {
-  auto fail = [problem](FileProblem p, FileResult r) {
-    if (problem) *problem = p;
-    return r;
-  };
+  auto fail = [problem](FileProblem p, FileResult r) { return Failed(problem, p, std::move(r)); };
   uint64_t size = 0;
   FileResult r = RegularFileSize(path, &size);
   if (!r.ok) return fail(FileProblem::CannotOpen, r);
