@@ -15,6 +15,7 @@
 
 #include "common/core/config_file.h"
 #include "common/frame/dialogs.h"
+#include "common/frame/keystrokes.h"
 #include "common/frame/numeric_box.h"
 #include "common/frame/sorted_combo.h"
 
@@ -567,6 +568,20 @@ bool EditorWindow::checkCommonDialog() {
   return true;
 }
 
+bool EditorWindow::sendKeys(const KeySequence& sequence) {
+  if (sending_) return false;
+  sending_ = true;
+  setEnabled(false);
+  const bool sent = SendKeySequence(this, sequence);
+  setEnabled(true);
+  sending_ = false;
+  if (closeWhenSent_) {
+    closeWhenSent_ = false;
+    close();
+  }
+  return sent;
+}
+
 // Saving.
 
 void EditorWindow::showMessage(const Message& message) {
@@ -683,6 +698,12 @@ bool EditorWindow::valuesDiffer() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (sending_ && !exitingProgram()) {
+    // The keys being typed are finished first.
+    event->ignore();
+    closeWhenSent_ = true;
+    return;
+  }
   event->accept();
   if (exitingProgram()) return;
   const Role& role = settings_.role;

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/frame/dialogs.h"
 #include "common/core/save_file.h"
+#include "common/frame/dialogs.h"
+#include "common/frame/keystrokes.h"
 #include "tests/support/files.h"
 
 class QAction;
@@ -47,6 +48,22 @@ class ScriptedDialogs : public dialogs::Backend {
   std::optional<QString> input(QWidget*, const QString& title, const QString& prompt,
                                const QString& initial) override;
   std::optional<QString> openFile(QWidget*, const QString& title, const QString& filter) override;
+};
+
+// Stands in for the keystroke back end while it lives: the other programs' windows are the
+// titles listed; what would be typed is recorded, one key string each, pauses as "<pause s>".
+class RecordedKeys : public KeyBackend {
+ public:
+  RecordedKeys();
+  ~RecordedKeys() override;
+
+  std::vector<std::string> windows;    // titles of the other programs' windows
+  std::vector<std::string> activated;  // the titles asked for, in order
+  std::vector<std::string> typed;
+
+  bool activate(const std::string& title) override;
+  bool type(const std::string& keys, const std::vector<KeyStroke>& presses) override;
+  void pause(double seconds) override;
 };
 
 // A temporary folder that is also the program's folder (where configuration files go); the
