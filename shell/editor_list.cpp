@@ -3,6 +3,7 @@
 #include "editors/gameboy_nes/pokemon/pokemon_window.h"
 #include "editors/genesis/phantasy_star_4/phantasy_star_4_window.h"
 #include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
+#include "editors/snes_character/secret_of_mana_2/secret_of_mana_2_window.h"
 #include "editors/snes_tabbed/chrono_trigger/chrono_trigger_window.h"
 
 namespace sx {
@@ -42,7 +43,7 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSailorMoonRPG", "S&ailor Moon: Another Story", "SailorMoon", &Make<sailor_moon::SailorMoon>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM", "Secret of &Mana", "SOM", nullptr},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM2", "&Secret of Mana II", "SOMII", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM2", "&Secret of Mana II", "SOMII", &Make<secret_of_mana_2::SOMII>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTalesofPhantasia", "Tales of &Phantasia", "Tales", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTerranigma", "&Terranigma", "Terranigma", nullptr},

@@ -528,7 +528,10 @@ bool EditorWindow::loadFile(const QString& path, bool quiet) {
   chooseFields(path);
   Bytes image;
   FileProblem problem = FileProblem::None;
-  FileResult read = ReadSaveFile(path.toStdString(), ReadEnd(fields_), &image, &problem);
+  // A file too short for what every save reads and writes (a checksum) could never be saved.
+  const uint64_t needed = std::max(
+      {ReadEnd(fields_), WritesReadEnd(settings_.everySave), WritesEnd(settings_.everySave)});
+  FileResult read = ReadSaveFile(path.toStdString(), needed, &image, &problem);
   if (!read.ok) {
     setFields(std::move(previous));
     loadedFields_ = std::move(previousLoaded);

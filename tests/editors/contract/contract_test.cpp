@@ -47,6 +47,11 @@ const std::vector<Row>& Rows() {
       {"Pokemon", "pikachu.gs0", 0x5B64},
       {"SailorMoon", "moon.zst", 0x20C13},
       {"SailorMoon", "moon.srm", 0x2000},
+      {"SOMII", "som2.zst", 0x20C13},
+      {"SOMIICharacter1", "som2.zst", 0x20C13},
+      {"SOMIICharacter2", "som2.zst", 0x20C13},
+      {"SOMIICharacter3", "som2.zst", 0x20C13},
+      {"SOMIISram", "som2.srm", 0x800, {{0x7FE, 0x800}}},
   };
   return rows;
 }
