@@ -25,10 +25,7 @@ namespace {
 const char kConfig[] = "PS4SaveGameEditor";
 
 const Character& Named(const std::string& name) {
-  for (const Character& c : kCharacters) {
-    if (name == c.name) return c;
-  }
-  throw std::runtime_error("no character " + name);
+  return test::Named(kCharacters, name);
 }
 
 class PhantasyStar4 : public ::testing::Test {
