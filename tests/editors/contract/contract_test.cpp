@@ -33,6 +33,11 @@ struct Row {
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {"CTrigger", "ct.zst", 0x20C13},
+      {"FFV", "ff5.zst", 0x20C13},
+      {"FFVhero", "ff5.zst", 0x20C13},
+      {"FFVlenna", "ff5.zst", 0x20C13},
+      {"FFVcara", "ff5.zst", 0x20C13},
+      {"FFVfaris", "ff5.zst", 0x20C13},
       {"PS4", "ps4.gs0", 0x12478},
       {"PS4alys", "ps4.gs0", 0x12478},
       {"PS4chaz", "ps4.gs0", 0x12478},
