@@ -122,6 +122,18 @@ QAction* Item(QWidget* window, const char* action) {
   return window->findChild<QAction*>(action);
 }
 
+QStringList ItemCaptions(const QWidget* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions()) out << a->text();
+  return out;
+}
+
+QStringList ItemNames(const QWidget* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions()) out << a->objectName();
+  return out;
+}
+
 void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
                     const std::string& file, const QString& title,
                     std::initializer_list<Refusal> cases) {

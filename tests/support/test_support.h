@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <optional>
 #include <string>
@@ -87,6 +88,9 @@ QString BoxText(QWidget* window, int n);
 void TypeInto(QWidget* window, int n, const QString& text);
 void Click(QWidget* window, const char* button);
 QAction* Item(QWidget* window, const char* action);
+// The captions and the object names of a menu's (or a menu bar's) items, in their order.
+QStringList ItemCaptions(const QWidget* menu);
+QStringList ItemNames(const QWidget* menu);
 
 // A value a save must refuse: the text pasted into box TextN, and the message that names it.
 struct Refusal {
