@@ -6,6 +6,10 @@
 #include "editors/snes_character/final_fantasy_5/final_fantasy_5_window.h"
 #include "editors/snes_character/secret_of_mana_2/secret_of_mana_2_window.h"
 #include "editors/snes_tabbed/chrono_trigger/chrono_trigger_window.h"
+#include "editors/snes_tabbed/lufia_2/lufia_2_window.h"
+#include "editors/snes_tabbed/secret_of_evermore/secret_of_evermore_window.h"
+#include "editors/snes_tabbed/secret_of_mana/secret_of_mana_window.h"
+#include "editors/snes_tabbed/tales_of_phantasia/tales_of_phantasia_window.h"
 
 namespace sx {
 
@@ -36,17 +40,17 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFinalFantasy3", "Final Fantasy &3", "FF3", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFF5", "&Final Fantasy V", "FFV", &Make<final_fantasy_5::FFV>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoIllusionOfGaia", "&Illusion of Gaia", "Illusion", nullptr},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII", &Make<lufia_2::LufiaII>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMagicKnightRayearth", "Magic Knight &Rayearth", "MagicKnightRayearth", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaMan9", "Me&ga Man 9", "MegaMan9", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaManX", "Mega Man &X", "MegaManX", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoOgreBattle", "&Ogre Battle", "OgreBattle", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSailorMoonRPG", "S&ailor Moon: Another Story", "SailorMoon", &Make<sailor_moon::SailorMoon>},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE", nullptr},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM", "Secret of &Mana", "SOM", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE", &Make<secret_of_evermore::SOE>},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM", "Secret of &Mana", "SOM", &Make<secret_of_mana::SOM>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM2", "&Secret of Mana II", "SOMII", &Make<secret_of_mana_2::SOMII>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG", nullptr},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTalesofPhantasia", "Tales of &Phantasia", "Tales", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTalesofPhantasia", "Tales of &Phantasia", "Tales", &Make<tales_of_phantasia::Tales>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTerranigma", "&Terranigma", "Terranigma", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTheKingOfDragons", "The &King of Dragons", "TKOD", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTokimekiMemorial", "Tok&imeki Memorial", "Tokimeki", nullptr},

@@ -8,6 +8,15 @@ uint32_t RecordOffset(const RecordSet& set, const RecordField& rf, const Slot& s
   return base + stride * static_cast<uint32_t>(slot.record) + rf.field.offset;
 }
 
+std::vector<Slot> SlotsInOrder(const std::vector<std::string>& names, int firstPage) {
+  std::vector<Slot> slots;
+  for (size_t k = 0; k < names.size(); ++k) {
+    const int record = static_cast<int>(k);
+    slots.push_back({names[k], record, firstPage + record});
+  }
+  return slots;
+}
+
 FieldTable ExpandRecords(const RecordSet& set) {
   FieldTable table;
   // Fields numbered by the set, in the set's order.
@@ -35,6 +44,12 @@ FieldTable ExpandRecords(const RecordSet& set) {
     }
   }
   return table;
+}
+
+FieldTable WithRecords(FieldTable head, const RecordSet& set) {
+  const FieldTable records = ExpandRecords(set);
+  head.insert(head.end(), records.begin(), records.end());
+  return head;
 }
 
 }  // namespace sx

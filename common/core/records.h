@@ -51,8 +51,15 @@ struct RecordSet {
   bool arrayByPage = false;
 };
 
+// Slots named in page order whose records lie in the file in the same order: slot k is record k
+// on page firstPage + k.
+std::vector<Slot> SlotsInOrder(const std::vector<std::string>& names, int firstPage = 1);
+
 // The set's fields, slot by slot in page order, within a slot in the set's field order.
 FieldTable ExpandRecords(const RecordSet& set);
+
+// The fields given, then the set's fields.
+FieldTable WithRecords(FieldTable head, const RecordSet& set);
 
 // The file offset of a record field for a slot.
 uint32_t RecordOffset(const RecordSet& set, const RecordField& field, const Slot& slot);

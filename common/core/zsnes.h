@@ -16,4 +16,11 @@ constexpr uint32_t Ram7F(uint32_t address) {
   return kWorkRamStart + 0x10000 + address;
 }
 
+// The smallest savestate: the header and both work-RAM banks.
+inline constexpr uint64_t kStateSize = Ram7F(0x10000);
+
+// The open dialog's file kind and pattern.
+inline constexpr char kFileKind[] = "Zsnes Savestates (*.zst)";
+inline constexpr char kFilePattern[] = "*.zs*";
+
 }  // namespace sx::zsnes

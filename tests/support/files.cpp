@@ -81,4 +81,12 @@ Bytes PatternWith(size_t size, std::initializer_list<std::pair<size_t, Bytes>> c
   return b;
 }
 
+Bytes PatternWithWrites(size_t size, const Writes& writes) {
+  Bytes b = PatternWith(size);
+  Patch patch;
+  ApplyWrites(writes, b, &patch);
+  patch.applyTo(&b);
+  return b;
+}
+
 }  // namespace sx::test

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/core/save_file.h"
+#include "common/core/writes.h"
 
 namespace sx::test {
 
@@ -54,5 +55,7 @@ inline uint8_t PatternByte(size_t offset) {
 
 // What makeFile writes, with the given bytes changed: the file a save should leave.
 Bytes PatternWith(size_t size, std::initializer_list<std::pair<size_t, Bytes>> changes = {});
+// What makeFile writes, with the writes (of an action, say) laid over it.
+Bytes PatternWithWrites(size_t size, const Writes& writes);
 
 }  // namespace sx::test

@@ -217,6 +217,33 @@ TEST(Records, LabelsWithAndWithoutTheSlotName) {
   }
 }
 
+TEST(Records, SlotsInOrderTakeRecordsAndPagesInTurn) {
+  const std::vector<Slot> slots = SlotsInOrder({"Ann", "Bob", "Cid"});
+  ASSERT_EQ(slots.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(slots[k].record, k);
+    EXPECT_EQ(slots[k].page, k + 1);
+  }
+  EXPECT_EQ(slots[2].name, "Cid");
+  EXPECT_EQ(SlotsInOrder({"Ann"}, 0)[0].page, 0);
+  EXPECT_TRUE(SlotsInOrder({}).empty());
+}
+
+TEST(Records, WithRecordsFollowsTheFieldsGiven) {
+  RecordSet set;
+  set.base = 0x10;
+  set.stride = 4;
+  set.slots = SlotsInOrder({"Ann", "Bob"});
+  set.fields = {Plain("Level", 1)};
+  set.first = 2;
+  Field money;
+  money.control = "Text1";
+  money.label = "Money";
+  ExpectRows(
+      WithRecords({money}, set),
+      {{"Text1", "Money", 0, 0}, {"Text2", "Ann Level", 0x11, 1}, {"Text3", "Bob Level", 0x15, 2}});
+}
+
 TEST(Records, NoSlotsOrNoFieldsExpandToNothing) {
   RecordSet noSlots;
   noSlots.fields = {Plain("A", 0)};

@@ -38,6 +38,7 @@ const std::vector<Row>& Rows() {
       {"FFVlenna", "ff5.zst", 0x20C13},
       {"FFVcara", "ff5.zst", 0x20C13},
       {"FFVfaris", "ff5.zst", 0x20C13},
+      {"LufiaII", "lufia2.zst", 0x20C13},
       {"PS4", "ps4.gs0", 0x12478},
       {"PS4alys", "ps4.gs0", 0x12478},
       {"PS4chaz", "ps4.gs0", 0x12478},
@@ -52,11 +53,14 @@ const std::vector<Row>& Rows() {
       {"Pokemon", "pikachu.gs0", 0x5B64},
       {"SailorMoon", "moon.zst", 0x20C13},
       {"SailorMoon", "moon.srm", 0x2000},
+      {"SOE", "evermore.zst", 0x20C13},
+      {"SOM", "mana.zst", 0x20C13},
       {"SOMII", "som2.zst", 0x20C13},
       {"SOMIICharacter1", "som2.zst", 0x20C13},
       {"SOMIICharacter2", "som2.zst", 0x20C13},
       {"SOMIICharacter3", "som2.zst", 0x20C13},
       {"SOMIISram", "som2.srm", 0x800, {{0x7FE, 0x800}}},
+      {"Tales", "tales.zst", 0x20C13},
   };
   return rows;
 }

@@ -1,0 +1,154 @@
+// The Secret of Evermore window end to end: savestates built here, edited through the menus,
+// boxes and buttons, with the bytes on disk checked.
+#include "editors/snes_tabbed/secret_of_evermore/secret_of_evermore_window.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/editors/snes_tabbed/tabbed_test.h"
+
+namespace sx::secret_of_evermore {
+namespace {
+
+constexpr size_t kStateSize = 0x2F30;  // just past the last spell item
+constexpr uint32_t kHuman = 0x1648, kDog = 0x1692;
+
+class SecretOfEvermoreWindow : public test::TabbedEditorTest {
+ protected:
+  SecretOfEvermoreWindow()
+      : TabbedEditorTest({"MenuEditorsSuperNintendoSOE", "SOE", "SecretOfEvermore",
+                          "Secret of Evermore", kStateSize}) {}
+};
+
+TEST_F(SecretOfEvermoreWindow, OpenedFromTheMenuOnTheRememberedSavestate) {
+  poke(0x16DC, {0xD2, 0x04});  // Jewel 1234
+  poke(kDog + 0x1B, {12});     // Dog Level
+  open();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(text(2), "1234");
+  EXPECT_EQ(text(8), "12");
+  expectClosingReturns();
+}
+
+TEST_F(SecretOfEvermoreWindow, WindowDesign) {
+  open();
+  EXPECT_EQ(window->windowTitle(), "Secret of Evermore v1.0");
+  EXPECT_EQ(tabCaptions(), (QStringList{"General", "Human", "Dog"}));
+  EXPECT_EQ(tabs()->currentIndex(), 0);
+  expectOnPage(0, 1, {"Talons", "Jewel", "Gold Money", "Credits"});
+  expectOnPage(1, 5, {"Human Max HP", "Human Level"});
+  expectOnPage(2, 7, {"Dog Max HP", "Dog Level"});
+  EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(), "Secret of Evermore");
+  EXPECT_EQ(button("Command3")->text(), "99 of All Spell Items");
+  EXPECT_TRUE(tabs()->widget(0)->isAncestorOf(button("Command3")));
+  EXPECT_EQ(button("Command1")->text(), "Save!");
+  EXPECT_EQ(button("Command2")->text(), "Cancel");
+  EXPECT_TRUE(item("MenuFileLimit")->isChecked());
+}
+
+TEST_F(SecretOfEvermoreWindow, LimitHoldsMoneyToNineThousandNineHundredNinetyNine) {
+  poke(0x16D9, {0x10, 0x27});  // Talons 10000
+  poke(0x16E2, {0xFF, 0xFF});  // Credits -1
+  poke(kDog + 0x1B, {120});    // Dog Level
+  poke(kHuman, {0xE8, 0x03});  // Human Max HP 1000
+  open();
+  EXPECT_EQ(text(1), "9999");
+  EXPECT_EQ(text(4), "-1");
+  EXPECT_EQ(text(8), "99");
+  EXPECT_EQ(text(5), "999");
+  click("Command1");
+  expectSaved();
+  Bytes b = box.readFile(state);
+  EXPECT_EQ(Bytes(b.begin() + 0x16D9, b.begin() + 0x16DB), (Bytes{0x0F, 0x27}));
+  EXPECT_EQ(Bytes(b.begin() + 0x16E2, b.begin() + 0x16E4), (Bytes{0xFF, 0xFF}));
+  EXPECT_EQ(b[kDog + 0x1B], 99);
+  EXPECT_EQ(Bytes(b.begin() + kHuman, b.begin() + kHuman + 2), (Bytes{0xE7, 0x03}));
+
+  poke(0x16D9, {0x10, 0x27});
+  item("MenuFileLimit")->trigger();
+  click("Command2");
+  EXPECT_EQ(text(1), "10000");
+  click("Command1");
+  b = box.readFile(state);
+  EXPECT_EQ(Bytes(b.begin() + 0x16D9, b.begin() + 0x16DB), (Bytes{0x10, 0x27}));
+}
+
+TEST_F(SecretOfEvermoreWindow, SaveWritesExactlyTheEditedBytes) {
+  openRaw();
+  click("Command1");
+  expectSaved();
+  EXPECT_EQ(box.readFile(state), expected());
+  type(1, "500");   // Talons
+  type(4, "9999");  // Credits: the byte after it stays
+  type(5, "999");   // Human Max HP
+  type(8, "50");    // Dog Level
+  click("Command1");
+  expectSaved();
+  EXPECT_EQ(box.readFile(state), expected({{0x16D9, {0xF4, 0x01}},
+                                           {0x16E2, {0x0F, 0x27}},
+                                           {kHuman, {0xE7, 0x03}},
+                                           {kDog + 0x1B, {50}}}));
+}
+
+TEST_F(SecretOfEvermoreWindow, ArmedToggleFillsTheSpellItemsOnEverySave) {
+  openRaw();
+  click("Command3");
+  EXPECT_EQ(button("Command3")->text(), "OK!");
+  click("Command1");
+  expectSaved();
+  EXPECT_EQ(box.readFile(state), expected({{0x2F12, Bytes(30, 99)}}));
+  poke(0x2F12, {0});
+  poke(0x2F2F, {0});
+  click("Command2");
+  EXPECT_EQ(button("Command3")->text(), "OK!");
+  click("Command1");
+  EXPECT_EQ(box.readFile(state), expected({{0x2F12, Bytes(30, 99)}}));
+  click("Command3");
+  EXPECT_EQ(button("Command3")->text(), "99 of All Spell Items");
+  poke(0x2F20, {5});
+  click("Command1");
+  EXPECT_EQ(box.readFile(state), expected({{0x2F12, Bytes(30, 99)}, {0x2F20, {5}}}));
+}
+
+TEST_F(SecretOfEvermoreWindow, AStateTooShortForTheSpellItemsIsNotGrown) {
+  // Long enough for every field, so it loads; the armed fill reaches past its end.
+  const std::string shorter = box.makeFile("short.zst", 0x2F20);
+  box.writeConfig("SecretOfEvermore", shorter + "\r\n");
+  state = shorter;
+  open();
+  EXPECT_NE(text(1), "");
+  click("Command3");
+  click("Command1");
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.zst"));
+  EXPECT_EQ(box.readFile(shorter), test::PatternWith(0x2F20));
+}
+
+TEST_F(SecretOfEvermoreWindow, RefusedValuesLeaveTheFileAsItWas) {
+  openRaw();
+  click("Command3");
+  test::ExpectRefusals(box, window, "Command1", "Command2", state, "Secret of Evermore",
+                       {
+                           {2, "40000", "Jewel must be a whole number from -32768 to 32767."},
+                           {6, "256", "Human Level must be a whole number from 0 to 255."},
+                           {7, "", "Dog Max HP must be a whole number from -32768 to 32767."},
+                       });
+}
+
+TEST_F(SecretOfEvermoreWindow, WithoutASavestateNothingIsWritten) {
+  expectNothingWithoutAFile({"Command3"});
+}
+
+TEST_F(SecretOfEvermoreWindow, About) {
+  open();
+  expectAbout("Secret of Evermore Quorvel", 10,
+              {
+                  "This program can only do Zsnes Savestate files so far",
+                  "It can edit your money and give you 99 of all ingredients.",
+                  "It can only edit levels and max HP for now =(  More later!",
+                  "",
+                  "Well, this is my third savegame editor that has tabs",
+              });
+}
+
+}  // namespace
+}  // namespace sx::secret_of_evermore
