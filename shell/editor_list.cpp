@@ -3,6 +3,7 @@
 #include "editors/gameboy_nes/pokemon/pokemon_window.h"
 #include "editors/genesis/phantasy_star_4/phantasy_star_4_window.h"
 #include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
+#include "editors/snes_single/ogre_battle/ogre_battle_window.h"
 #include "editors/snes_tabbed/chrono_trigger/chrono_trigger_window.h"
 
 namespace sx {
@@ -38,7 +39,7 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMagicKnightRayearth", "Magic Knight &Rayearth", "MagicKnightRayearth", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaMan9", "Me&ga Man 9", "MegaMan9", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaManX", "Mega Man &X", "MegaManX", nullptr},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoOgreBattle", "&Ogre Battle", "OgreBattle", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoOgreBattle", "&Ogre Battle", "OgreBattle", &Make<ogre_battle::OgreBattle>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSailorMoonRPG", "S&ailor Moon: Another Story", "SailorMoon", &Make<sailor_moon::SailorMoon>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM", "Secret of &Mana", "SOM", nullptr},

@@ -7,10 +7,11 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "common/frame/dialogs.h"
 #include "common/core/save_file.h"
+#include "common/frame/dialogs.h"
 #include "tests/support/files.h"
 
 class QAction;
@@ -37,6 +38,8 @@ class ScriptedDialogs : public dialogs::Backend {
 
   std::vector<ShownMessage> messages;
   std::vector<QString> questionsAsked;
+  // The input prompts shown: title and prompt.
+  std::vector<std::pair<QString, QString>> inputsAsked;
   std::vector<QString> openFilters;
   std::deque<std::optional<QString>> openAnswers;
   std::deque<bool> questionAnswers;
