@@ -5,6 +5,7 @@
 #include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
 #include "editors/snes_character/final_fantasy_5/final_fantasy_5_window.h"
 #include "editors/snes_character/secret_of_mana_2/secret_of_mana_2_window.h"
+#include "editors/snes_single/ogre_battle/ogre_battle_window.h"
 #include "editors/snes_tabbed/chrono_trigger/chrono_trigger_window.h"
 #include "editors/snes_tabbed/lufia_2/lufia_2_window.h"
 #include "editors/snes_tabbed/secret_of_evermore/secret_of_evermore_window.h"
@@ -44,7 +45,7 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMagicKnightRayearth", "Magic Knight &Rayearth", "MagicKnightRayearth", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaMan9", "Me&ga Man 9", "MegaMan9", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaManX", "Mega Man &X", "MegaManX", nullptr},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoOgreBattle", "&Ogre Battle", "OgreBattle", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoOgreBattle", "&Ogre Battle", "OgreBattle", &Make<ogre_battle::OgreBattle>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSailorMoonRPG", "S&ailor Moon: Another Story", "SailorMoon", &Make<sailor_moon::SailorMoon>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE", &Make<secret_of_evermore::SOE>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM", "Secret of &Mana", "SOM", &Make<secret_of_mana::SOM>},

@@ -31,6 +31,9 @@ struct NameTable {
   // What the list box offers when it is not the names themselves (left-out names, blank
   // separators, headings); empty: the names.
   std::vector<std::string> listed;
+  // The list box starts empty; the window fills it when the user asks (AddNames), once more at
+  // each request.
+  bool listOnRequest = false;
 
   // Exact, case-sensitive: the first entry with the text.
   std::optional<uint32_t> codeOf(const std::string& name) const;

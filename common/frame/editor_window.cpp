@@ -250,15 +250,7 @@ QWidget* EditorWindow::makeControl(const Field& field, QWidget* parent) {
       // Typed names are looked up exactly as typed: no completion, nothing added to the list.
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setCompleter(nullptr);
-      if (field.names) {
-        for (const std::string& entry : field.names->list()) {
-          if (field.names->sorted) {
-            AddSortedItem(combo, Q(entry));
-          } else {
-            combo->addItem(Q(entry));
-          }
-        }
-      }
+      if (field.names && !field.names->listOnRequest) AddNames(combo, *field.names);
       combo->setCurrentIndex(-1);
       return combo;
     }

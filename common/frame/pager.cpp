@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace sx {
 
@@ -12,7 +13,8 @@ Pager::Pager(const std::vector<QWidget*>& pages, const PagerDesign& design, QWid
       back_(new QPushButton(design.backCaption, parent)),
       forward_(new QPushButton(design.forwardCaption, parent)),
       number_(new QLabel(parent)),
-      firstNumber_(design.firstNumber) {
+      firstNumber_(design.firstNumber),
+      pagesInReach_(design.pagesInReach) {
   back_->setObjectName(design.back);
   forward_->setObjectName(design.forward);
   number_->setObjectName(design.number);
@@ -30,7 +32,8 @@ int Pager::current() const {
 }
 
 void Pager::show(int page) {
-  if (page < 0 || page >= stack_->count()) return;
+  const int reach = pagesInReach_ > 0 ? std::min(pagesInReach_, stack_->count()) : stack_->count();
+  if (page < 0 || page >= reach) return;
   stack_->setCurrentIndex(page);
 }
 

@@ -1,5 +1,5 @@
 // Pages shown one at a time, with Back and Forward buttons and the page's number in a label.
-// Back on the first page and Forward on the last do nothing.
+// Back on the first page and Forward on the last page in reach do nothing.
 #pragma once
 
 #include <QObject>
@@ -20,6 +20,9 @@ struct PagerDesign {
   QString forwardCaption = QStringLiteral("----->>");
   QString number = QStringLiteral("Label1");
   int firstNumber = 1;  // what the label shows on the first page
+  // How many pages, from the first, Back and Forward reach (0: all); pages past them are kept
+  // but never paged to.
+  int pagesInReach = 0;
 };
 
 class Pager : public QObject {
@@ -43,6 +46,7 @@ class Pager : public QObject {
   QPushButton* forward_;
   QLabel* number_;
   int firstNumber_;
+  int pagesInReach_;
 };
 
 }  // namespace sx

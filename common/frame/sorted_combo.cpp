@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include "common/core/name_table.h"
+
 namespace sx {
 
 bool SortsBefore(const QString& a, const QString& b) {
@@ -26,6 +28,19 @@ int AddSortedItem(QComboBox* combo, const QString& text) {
   combo->insertItem(low, text);
   if (combo->isEditable()) combo->setEditText(shown);
   return low;
+}
+
+void AddNames(QComboBox* combo, const NameTable& names) {
+  const QString shown = combo->currentText();
+  for (const std::string& entry : names.list()) {
+    const QString text = QString::fromStdString(entry);
+    if (names.sorted) {
+      AddSortedItem(combo, text);
+    } else {
+      combo->addItem(text);
+    }
+  }
+  if (combo->isEditable()) combo->setEditText(shown);
 }
 
 }  // namespace sx

@@ -7,6 +7,8 @@ class QComboBox;
 
 namespace sx {
 
+struct NameTable;
+
 // The list order: compared without regard to case; texts that differ only in case (or are
 // equal) keep a fixed order among themselves, the plain character order.
 bool SortsBefore(const QString& a, const QString& b);
@@ -14,5 +16,9 @@ bool SortsBefore(const QString& a, const QString& b);
 // Inserts an entry where it keeps the combo box's list in that order; returns its index. The
 // text shown in an editable combo box is left as it was.
 int AddSortedItem(QComboBox* combo, const QString& text);
+
+// Adds what a name table's list box offers, in the table's list order or sorted where the table
+// says, after what the list already holds; the text shown is left as it was.
+void AddNames(QComboBox* combo, const NameTable& names);
 
 }  // namespace sx

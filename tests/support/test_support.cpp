@@ -35,8 +35,9 @@ bool ScriptedDialogs::question(QWidget*, const QString&, const QString& text) {
   return answer;
 }
 
-std::optional<QString> ScriptedDialogs::input(QWidget*, const QString&, const QString&,
+std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& title, const QString& prompt,
                                               const QString&) {
+  inputsAsked.emplace_back(title, prompt);
   if (inputAnswers.empty()) return std::nullopt;
   auto answer = inputAnswers.front();
   inputAnswers.pop_front();

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/save_file.h"
@@ -39,6 +40,8 @@ class ScriptedDialogs : public dialogs::Backend {
 
   std::vector<ShownMessage> messages;
   std::vector<QString> questionsAsked;
+  // The input prompts shown: title and prompt.
+  std::vector<std::pair<QString, QString>> inputsAsked;
   std::vector<QString> openFilters;
   std::deque<std::optional<QString>> openAnswers;
   std::deque<bool> questionAnswers;

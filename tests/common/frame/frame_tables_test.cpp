@@ -18,6 +18,7 @@
 #include "common/frame/field_pages.h"
 #include "common/frame/numeric_box.h"
 #include "common/frame/pager.h"
+#include "common/frame/sorted_combo.h"
 #include "tests/support/test_support.h"
 
 namespace sx {
@@ -90,6 +91,26 @@ class Tables : public ::testing::Test {
   Bytes expected(std::initializer_list<std::pair<size_t, Bytes>> changes) {
     return test::PatternWith(kSize, changes);
   }
+  // A window of three units, one a page, paged as `design` says.
+  static EditorWindow* openPaged(const PagerDesign& design) {
+    return static_cast<EditorWindow*>(showWindow("W", [design] {
+      auto* e = new EditorWindow(Settings("W"));
+      e->setFields({{.control = "Text1", .label = "Unit 1 HP", .offset = 0, .page = 0},
+                    {.control = "Text2", .label = "Unit 2 HP", .offset = 1, .page = 1},
+                    {.control = "Text3", .label = "Unit 3 HP", .offset = 2, .page = 2}});
+      auto* central = new QWidget;
+      e->setCentralWidget(central);
+      std::vector<QWidget*> pages;
+      for (const Field& f : e->fields()) {
+        auto* page = new QWidget;
+        e->makeBox(f, page);
+        pages.push_back(page);
+      }
+      auto* pager = new Pager(pages, design, central);
+      pager->setObjectName("Pager");
+      return static_cast<QWidget*>(e);
+    }));
+  }
 };
 
 TEST_F(Tables, ListBoxesShowNamesSortedAndKeepUnknownCodes) {
@@ -119,6 +140,36 @@ TEST_F(Tables, ListBoxesShowNamesSortedAndKeepUnknownCodes) {
   second->setEditText("bow");
   ASSERT_TRUE(w->save());
   EXPECT_EQ(box.readFile(save), expected({{1, {0}}, {2, {3}}}));
+}
+
+TEST_F(Tables, AListFilledOnRequestStartsEmptyAndGrowsAtEachRequest) {
+  box.poke(save, 1, {3});
+  static const NameTable kOnRequest = [] {
+    NameTable t = Items();
+    t.listOnRequest = true;
+    return t;
+  }();
+  Window* w = open("W", Settings("W"),
+                   {{.control = "Combo1",
+                     .label = "Item 1",
+                     .offset = 1,
+                     .shown = Shown::List,
+                     .names = &kOnRequest}});
+  auto* combo = w->findChild<QComboBox*>("Combo1");
+  EXPECT_EQ(combo->count(), 0);
+  EXPECT_EQ(combo->currentText(), "bow");
+  AddNames(combo, kOnRequest);
+  AddNames(combo, kOnRequest);
+  QStringList listed;
+  for (int i = 0; i < combo->count(); ++i) listed << combo->itemText(i);
+  EXPECT_EQ(listed,
+            (QStringList{"Axe", "Axe", "bow", "bow", "Nothing", "Nothing", "sword", "sword"}));
+  EXPECT_EQ(combo->currentText(), "bow");  // the text shown stays
+  // In table order where the table keeps no order of its own.
+  QComboBox plain;
+  AddNames(&plain, NameTable{.entries = {{5, "b"}, {6, "a"}}});
+  EXPECT_EQ(plain.itemText(0), "b");
+  EXPECT_EQ(plain.itemText(1), "a");
 }
 
 TEST_F(Tables, CheckBoxesCaptionsLabelsAndSteppers) {
@@ -569,23 +620,7 @@ TEST_F(Tables, ASecondaryWindowWhoseLoadFailedSavesNothing) {
 }
 
 TEST_F(Tables, ThePagerShowsOnePageAndARefusalBringsItsPageForward) {
-  auto* w = static_cast<EditorWindow*>(showWindow("W", [] {
-    auto* e = new EditorWindow(Settings("W"));
-    e->setFields({{.control = "Text1", .label = "Unit 1 HP", .offset = 0, .page = 0},
-                  {.control = "Text2", .label = "Unit 2 HP", .offset = 1, .page = 1},
-                  {.control = "Text3", .label = "Unit 3 HP", .offset = 2, .page = 2}});
-    auto* central = new QWidget;
-    e->setCentralWidget(central);
-    std::vector<QWidget*> pages;
-    for (const Field& f : e->fields()) {
-      auto* page = new QWidget;
-      e->makeBox(f, page);
-      pages.push_back(page);
-    }
-    auto* pager = new Pager(pages, {.number = "Label18", .firstNumber = 49}, central);
-    pager->setObjectName("Pager");
-    return static_cast<QWidget*>(e);
-  }));
+  EditorWindow* w = openPaged({.number = "Label18", .firstNumber = 49});
   auto* pager = w->findChild<Pager*>("Pager");
   auto* number = w->findChild<QLabel*>("Label18");
   EXPECT_EQ(number->text(), "49");
@@ -602,6 +637,26 @@ TEST_F(Tables, ThePagerShowsOnePageAndARefusalBringsItsPageForward) {
   EXPECT_FALSE(w->save());
   EXPECT_EQ(pager->current(), 1);
   EXPECT_EQ(number->text(), "50");
+}
+
+TEST_F(Tables, PagesPastThoseInReachAreKeptButNeverPagedTo) {
+  EditorWindow* w = openPaged({.pagesInReach = 2});
+  auto* pager = w->findChild<Pager*>("Pager");
+  EXPECT_EQ(pager->stack()->count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    QTest::mouseClick(w->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+  }
+  EXPECT_EQ(pager->current(), 1);
+  EXPECT_EQ(pager->number()->text(), "2");
+  pager->show(2);
+  EXPECT_EQ(pager->current(), 1);
+  // The page out of reach is still read and written with the others.
+  box.dialogs.openAnswers.push_back(QString::fromStdString(save));
+  w->chooseFile();
+  EXPECT_EQ(w->box("Text3")->text(), QString::number(test::PatternByte(2)));
+  w->box("Text3")->setText("9");
+  ASSERT_TRUE(w->save());
+  EXPECT_EQ(box.readFile(save), expected({{2, {9}}}));
 }
 
 }  // namespace

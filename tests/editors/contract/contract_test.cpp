@@ -50,6 +50,8 @@ const std::vector<Row>& Rows() {
       {"PS4rika", "ps4.gs0", 0x12478},
       {"PS4rune", "ps4.gs0", 0x12478},
       {"PS4wren", "ps4.gs0", 0x12478},
+      {"OgreBattle", "ogre.zst", 0x100D4},
+      {"OgreBattle2", "ogre.zst", 0x10105},
       {"Pokemon", "pikachu.gs0", 0x5B64},
       {"SailorMoon", "moon.zst", 0x20C13},
       {"SailorMoon", "moon.srm", 0x2000},

@@ -1,0 +1,206 @@
+#include "editors/snes_single/ogre_battle/ogre_battle_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStringList>
+
+#include "common/frame/dialogs.h"
+#include "common/frame/pager.h"
+#include "common/frame/pictures.h"
+#include "common/frame/sorted_combo.h"
+
+namespace sx::ogre_battle {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Ogre Battle");
+
+bool IsSecond(const Half& half) {
+  return half.firstSlot == kSecondHalf.firstSlot;
+}
+
+// The item of "&Other Stuff" that hands over to the other window.
+struct HandOverItem {
+  const char* objectName;
+  const char* caption;
+  const Half& to;
+};
+
+HandOverItem HandOverOf(const Half& half) {
+  if (IsSecond(half)) return {"MenuOtherStuffChar4997", "Char. 1-48", kFirstHalf};
+  return {"MenuOtherStuffChar4996", "Char 49-96!", kSecondHalf};
+}
+
+EditorSettings Settings(const Half& half) {
+  EditorSettings s;
+  // One configuration file for both windows: each hands the path to the other through it.
+  s.role.config = QStringLiteral("OgreBattleSaveGameEditor");
+  if (IsSecond(half)) {
+    s.role.closeTo = CloseTo::Window;
+    s.role.closeToWindow = QString::fromUtf8(kFirstHalf.windowClass);
+    s.role.makeCloseToWindow = [] { return new OgreBattle(kFirstHalf); };
+  }
+  s.fileKind = QStringLiteral("Zsnes Savestates");
+  s.filePattern = QStringLiteral("*.zs*");
+  s.gameTitle = kTitle;
+  s.refusals = Refusals::Numbered;
+  s.fileSize = half.saveEnd;
+  return s;
+}
+
+QLabel* MakeLabel(const QString& caption, const QRect& where, QWidget* parent,
+                  const QString& name = {}) {
+  auto* label = new QLabel(caption, parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  label->setGeometry(where);
+  return label;
+}
+
+void SetPointSize(QWidget* w, int points) {
+  QFont font = w->font();
+  font.setPointSize(points);
+  w->setFont(font);
+}
+
+}  // namespace
+
+QString OgreBattle::AboutText() {
+  const QStringList lines = {
+      QStringLiteral("Well, I made this editor due to many requests.  After"),
+      QStringLiteral("playing it a little, I understood why there were so  "),
+      QStringLiteral("many requests..this game rules!!  Hehe, not that good,"),
+      QStringLiteral("but it is kinda fun.  I kinda tested it, but e-mail me"),
+      QStringLiteral("if there are any bugs.  Have fun!"),
+      QString(),
+      QStringLiteral("Thanks to everyone who asked for this editor,"),
+      QStringLiteral("and to everyone who sent in bug reports."),
+      QString(),
+      kMadeByLine,
+      kUpdatesLine,
+  };
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+OgreBattle::OgreBattle(const Half& half) : EditorWindow(Settings(half)), half_(half) {
+  setObjectName(QString::fromUtf8(half.windowClass));
+  setWindowTitle(QStringLiteral("Ogre Battle v1.05"));
+  setWindowIcon(LetterIcon(QStringLiteral("OB"), QColor(120, 40, 30)));
+  setFields(Fields(half));
+
+  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+  addLoadItem(file);
+  addExitItem(file);
+  QMenu* other = addMenu(QStringLiteral("MenuOtherStuff"), QStringLiteral("&Other Stuff"));
+  const HandOverItem handOver = HandOverOf(half);
+  const Half to = handOver.to;
+  addLink({.windowClass = QString::fromUtf8(to.windowClass),
+           .make = [to] { return new OgreBattle(to); },
+           .how = Link::How::HandOver,
+           .saveFirst = true});
+  addLinkItem(other, QString::fromUtf8(handOver.objectName), QString::fromUtf8(handOver.caption),
+              QString::fromUtf8(to.windowClass));
+  other->addSeparator()->setObjectName(QStringLiteral("Separator1"));
+  addItem(other, QStringLiteral("MenuOtherStuffMaxOut"), QStringLiteral("&Max out!"),
+          [this] { maxOut(); });
+  addItem(other, QStringLiteral("MenuOtherStuffLowAli"), QStringLiteral("&Low Ali"),
+          [this] { fillUnits(LowAli()); });
+  addItem(other, QStringLiteral("MenuOtherStuffHighAli"), QStringLiteral("&High Ali"),
+          [this] { fillUnits(HighAli()); });
+  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
+  addItem(help, QStringLiteral("MenuHelpAbout"), QStringLiteral("A&bout"),
+          [this] { showAbout(kTitle, AboutText()); });
+
+  auto* area = new QWidget;
+  area->setObjectName(QStringLiteral("ClientArea"));
+  area->setFixedSize(Twips(0, 0, 4935, 3375).size());
+  setCentralWidget(area);
+
+  QLabel* title = MakeLabel(kTitle, Twips(120, 0, 4695, 495), area, QStringLiteral("Label10"));
+  SetPointSize(title, 18);
+
+  std::vector<QWidget*> panels;
+  for (int p = 0; p < kPanels; ++p) panels.push_back(makePanel(p));
+  pager_ = new Pager(panels,
+                     {.backCaption = QStringLiteral("<----------Back"),
+                      .forwardCaption = QStringLiteral("Forward---------->"),
+                      .firstNumber = half.firstUnit,
+                      .pagesInReach = kPanelsInReach},
+                     area);
+  pager_->stack()->setGeometry(Twips(120, 600, 4695, 1455));
+  pager_->back()->setGeometry(Twips(120, 2160, 1695, 375));
+  pager_->number()->setGeometry(Twips(2280, 2160, 375, 375));
+  SetPointSize(pager_->number(), 18);
+  pager_->forward()->setGeometry(Twips(3120, 2160, 1695, 375));
+
+  makeButton(QStringLiteral("Command5"), QStringLiteral("Show Classes"), area, [this] {
+    showClasses();
+  })->setGeometry(Twips(120, 2880, 1695, 375));
+  makeButton(QStringLiteral("Command1"), QStringLiteral("Save!"), area, [this] {
+    save();
+  })->setGeometry(Twips(2160, 2880, 1095, 375));
+  makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), area, [this] {
+    cancel();
+  })->setGeometry(Twips(3720, 2880, 1095, 375));
+}
+
+QWidget* OgreBattle::makePanel(int panel) {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("Picture1_%1").arg(panel));
+  // The panel's nine fields, in the order of the unit's values.
+  const size_t first = static_cast<size_t>(panel) * UnitValues().size();
+  auto place = [&](size_t value, const QRect& where) {
+    makeControl(fields()[first + value], page)->setGeometry(where);
+  };
+  // Each label stands 120 twips lower than the boxes of its row.
+  MakeLabel(QStringLiteral("HP"), Twips(120, 120, 600, 255), page);
+  place(0, Twips(720, 0, 495, 285));
+  MakeLabel(QStringLiteral("/"), Twips(1320, 120, 240, 255), page);
+  place(1, Twips(1560, 0, 495, 285));
+  MakeLabel(QStringLiteral("Class"), Twips(2400, 120, 480, 255), page);
+  place(8, Twips(2880, 0, 1455, 315));
+  const struct {
+    const char* caption;
+    int left;
+    size_t value;
+    int top;
+  } rows[] = {
+      {"Strength", 120, 2, 360}, {"Charisma", 2400, 5, 360},     {"Agility", 120, 3, 720},
+      {"Ali.", 2400, 6, 720},    {"Intelligence", 120, 4, 1080}, {"Luck", 2400, 7, 1080},
+  };
+  for (const auto& r : rows) {
+    MakeLabel(QString::fromUtf8(r.caption), Twips(r.left, r.top + 120, 1200, 255), page);
+    place(r.value, Twips(r.left + 1200, r.top, 735, 285));
+  }
+  return page;
+}
+
+void OgreBattle::fillUnits(const UnitFill& fill) {
+  for (const auto& [array, text] : fill) {
+    for (int p = 0; p < kPanels; ++p) {
+      const QString name = QStringLiteral("%1_%2").arg(QString::fromStdString(array)).arg(p);
+      if (QWidget* box = findChild<QWidget*>(name))
+        SetControlText(box, QString::fromStdString(text));
+    }
+  }
+}
+
+void OgreBattle::maxOut() {
+  const std::optional<QString> answer =
+      dialogs::input(this, QStringLiteral("Enter HP"), QStringLiteral("How much HP??"));
+  if (!answer || answer->isEmpty()) return;
+  fillUnits(MaxOut(answer->toStdString()));
+}
+
+void OgreBattle::showClasses() {
+  for (int p = 0; p < kPanels; ++p) {
+    if (auto* combo = findChild<QComboBox*>(QStringLiteral("Combo1_%1").arg(p))) {
+      AddNames(combo, ClassNames());
+    }
+  }
+}
+
+}  // namespace sx::ogre_battle
