@@ -16,4 +16,7 @@ constexpr uint32_t Ram7F(uint32_t address) {
   return kWorkRamStart + 0x10000 + address;
 }
 
+// The smallest savestate that holds both work-RAM banks.
+inline constexpr uint64_t kStateSize = Ram7F(0x10000);
+
 }  // namespace sx::zsnes

@@ -197,10 +197,10 @@ void EditorWindow::showAbout(const QString& title, const QString& text) {
 }
 
 void EditorWindow::addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
-                                 const QString& aboutText) {
+                                 const QString& aboutText, bool withLimit) {
   QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
   addLoadItem(file);
-  addLimitItem(file);
+  if (withLimit) addLimitItem(file);
   addExitItem(file);
   QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
   addItem(help, QStringLiteral("MenuHelpAbout"), aboutCaption,

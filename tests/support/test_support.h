@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/frame/dialogs.h"
 #include "common/core/save_file.h"
+#include "common/frame/dialogs.h"
 #include "tests/support/files.h"
 
 class QAction;
@@ -63,6 +64,12 @@ class Sandbox : public TempFiles {
   ScriptedDialogs dialogs;
 };
 
+// Shows the main window through `showMain` (the program's own), picks `menuItem` of its Editors
+// menu as a person would and returns the window of `windowClass` that opened. From then on the
+// main window's Show is counted in the sandbox again.
+QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const char* menuItem,
+                      const char* windowClass);
+
 // A window's numeric box TextN, and what a person does with the controls.
 NumericBox* BoxOf(QWidget* window, int n);
 QString BoxText(QWidget* window, int n);
@@ -83,6 +90,15 @@ struct Refusal {
 void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
                     const std::string& file, const QString& title,
                     std::initializer_list<Refusal> cases);
+// The same for controls named otherwise (a control array's "Text3_0", a list box).
+struct NamedRefusal {
+  QString control;
+  QString text;
+  QString message;
+};
+void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
+                    const std::string& file, const QString& title,
+                    const std::vector<NamedRefusal>& cases);
 
 // Closes and deletes every top-level window left over from a test.
 void CloseAllWindows();
