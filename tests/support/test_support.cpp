@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -101,7 +103,16 @@ QString BoxText(QWidget* window, int n) {
 }
 
 void TypeInto(QWidget* window, int n, const QString& text) {
-  NumericBox* b = BoxOf(window, n);
+  TypeInto(window, QStringLiteral("Text%1").arg(n), text);
+}
+
+void TypeInto(QWidget* window, const QString& control, const QString& text) {
+  QWidget* found = window->findChild<QWidget*>(control);
+  ASSERT_NE(found, nullptr) << control.toStdString();
+  // An editable list box is typed into through its own text box.
+  auto* combo = qobject_cast<QComboBox*>(found);
+  QLineEdit* b = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(found);
+  ASSERT_NE(b, nullptr) << control.toStdString();
   b->selectAll();
   QTest::keyClick(b, Qt::Key_Backspace);
   QTest::keyClicks(b, text);

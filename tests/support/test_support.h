@@ -75,6 +75,8 @@ NumericBox* BoxOf(QWidget* window, int n);
 QString BoxText(QWidget* window, int n);
 // Selects the box's text, erases it and types the new text key by key.
 void TypeInto(QWidget* window, int n, const QString& text);
+// The same for a control named otherwise (an array's "Text3_0", an editable list box).
+void TypeInto(QWidget* window, const QString& control, const QString& text);
 void Click(QWidget* window, const char* button);
 QAction* Item(QWidget* window, const char* action);
 
