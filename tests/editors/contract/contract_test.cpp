@@ -32,7 +32,10 @@ struct Row {
 // clang-format off
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
+      {"BOFII", "bof2.zst", 0x20C13},
       {"CTrigger", "ct.zst", 0x20C13},
+      {"EarthBound", "earthbound.zst", 0x20C13},
+      {"MagicKnightRayearth", "rayearth.zst", 0x20C13},
       {"PS4", "ps4.gs0", 0x12478},
       {"PS4alys", "ps4.gs0", 0x12478},
       {"PS4chaz", "ps4.gs0", 0x12478},
@@ -47,6 +50,7 @@ const std::vector<Row>& Rows() {
       {"Pokemon", "pikachu.gs0", 0x5B64},
       {"SailorMoon", "moon.zst", 0x20C13},
       {"SailorMoon", "moon.srm", 0x2000},
+      {"SeventhSaga", "7thsaga.zst", 0x20C13},
   };
   return rows;
 }
