@@ -37,4 +37,10 @@ FieldTable ExpandRecords(const RecordSet& set) {
   return table;
 }
 
+FieldTable WithRecords(FieldTable table, const RecordSet& set) {
+  const FieldTable records = ExpandRecords(set);
+  table.insert(table.end(), records.begin(), records.end());
+  return table;
+}
+
 }  // namespace sx

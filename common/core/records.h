@@ -54,6 +54,9 @@ struct RecordSet {
 // The set's fields, slot by slot in page order, within a slot in the set's field order.
 FieldTable ExpandRecords(const RecordSet& set);
 
+// The table given (the fields of a General page, as a rule) followed by the set's fields.
+FieldTable WithRecords(FieldTable table, const RecordSet& set);
+
 // The file offset of a record field for a slot.
 uint32_t RecordOffset(const RecordSet& set, const RecordField& field, const Slot& slot);
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "common/core/config_file.h"
+#include "common/core/zsnes.h"
 #include "common/frame/dialogs.h"
 #include "common/frame/numeric_box.h"
 #include "common/frame/sorted_combo.h"
@@ -74,6 +75,16 @@ ErrorNumber NumberOf(FileProblem problem) {
 }
 
 }  // namespace
+
+EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle) {
+  EditorSettings s;
+  s.role.config = config;
+  s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
+  s.filePattern = QStringLiteral("*.zs*");
+  s.gameTitle = gameTitle;
+  s.fileSize = zsnes::kStateSize;
+  return s;
+}
 
 QRect Twips(int left, int top, int width, int height) {
   return QRect(left / 12, top / 12, width / 12, height / 12);

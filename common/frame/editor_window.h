@@ -81,6 +81,11 @@ struct EditorSettings {
   Writes everySave;
 };
 
+// The settings of an editor of ZSNES savestates: its configuration name and game title, the open
+// dialog's "Zsnes Savestates (*.zst)" with the pattern "*.zs*", and files that hold both
+// work-RAM banks.
+EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle);
+
 // Another window this one opens.
 struct Link {
   QString windowClass;
