@@ -9,14 +9,10 @@ namespace sx::breath_of_fire_2 {
 namespace {
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("BreathOfFireIISaveGameEditor");
+  EditorSettings s = ZsnesSettings(QStringLiteral("BreathOfFireIISaveGameEditor"),
+                                   QStringLiteral("Breath of Fire II"));
   // The main window is not shown again: closing this window leaves none open.
   s.role.closeTo = CloseTo::EndProgram;
-  s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
-  s.filePattern = QStringLiteral("*.zs*");
-  s.gameTitle = QStringLiteral("Breath of Fire II");
-  s.fileSize = zsnes::kStateSize;
   return s;
 }
 

@@ -11,13 +11,9 @@ namespace {
 const QString kAboutTitle = QStringLiteral("EarthBound Quorvel");
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("EarthBoundSaveGameEditor");
-  s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
-  s.filePattern = QStringLiteral("*.zs*");
-  s.gameTitle = QStringLiteral("EarthBound");
+  EditorSettings s =
+      ZsnesSettings(QStringLiteral("EarthBoundSaveGameEditor"), QStringLiteral("EarthBound"));
   s.saved = {"Saved!", kAboutTitle.toStdString(), Icon::Exclamation};
-  s.fileSize = zsnes::kStateSize;
   return s;
 }
 

@@ -35,10 +35,8 @@ FieldTable MakeFields() {
     records.slots.push_back(
         {kCharacters[page].name, kCharacters[page].record, static_cast<int>(page) + 1});
   }
-  const FieldTable characters = ExpandRecords(records);
-  table.insert(table.end(), characters.begin(), characters.end());
   // No digit filter and no clamp anywhere.
-  return WithInput(std::move(table), kFreeInput);
+  return WithInput(WithRecords(std::move(table), records), kFreeInput);
 }
 
 }  // namespace

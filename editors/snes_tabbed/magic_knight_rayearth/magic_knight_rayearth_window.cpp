@@ -12,13 +12,8 @@ namespace sx::magic_knight_rayearth {
 namespace {
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("MagicKnightRayearthSaveGameEditor");
-  s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
-  s.filePattern = QStringLiteral("*.zs*");
-  s.gameTitle = QStringLiteral("Magic Knight Rayearth");
-  s.fileSize = zsnes::kStateSize;
-  return s;
+  return ZsnesSettings(QStringLiteral("MagicKnightRayearthSaveGameEditor"),
+                       QStringLiteral("Magic Knight Rayearth"));
 }
 
 // A character page: Level and the two HP boxes, Level Up Exp and the two MP boxes, then one

@@ -31,9 +31,7 @@ FieldTable MakeFields() {
   for (size_t c = 0; c < kCharacters.size(); ++c) {
     records.slots.push_back({kCharacters[c], static_cast<int>(c), static_cast<int>(c) + 1});
   }
-  const FieldTable characters = ExpandRecords(records);
-  table.insert(table.end(), characters.begin(), characters.end());
-  return table;
+  return WithRecords(std::move(table), records);
 }
 
 }  // namespace

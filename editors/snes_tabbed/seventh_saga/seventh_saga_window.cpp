@@ -11,13 +11,7 @@ namespace sx::seventh_saga {
 namespace {
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("7thSagaSaveGameEditor");
-  s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
-  s.filePattern = QStringLiteral("*.zs*");
-  s.gameTitle = QStringLiteral("7th Saga");
-  s.fileSize = zsnes::kStateSize;
-  return s;
+  return ZsnesSettings(QStringLiteral("7thSagaSaveGameEditor"), QStringLiteral("7th Saga"));
 }
 
 }  // namespace

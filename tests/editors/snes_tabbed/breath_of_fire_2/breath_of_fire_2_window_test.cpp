@@ -8,37 +8,19 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "common/frame/numeric_box.h"
-#include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::breath_of_fire_2 {
 namespace {
 
-constexpr size_t kStateSize = 0x6000;
-const char kConfig[] = "BreathOfFireIISaveGameEditor";
 constexpr uint32_t kCharacter1 = 0x5DFA;
 constexpr uint32_t kCharacter4 = 0x5EBA;
 
-class BreathOfFire2 : public ::testing::Test {
+class BreathOfFire2 : public test::EditorTest<BOFII> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("bof2.zst", kStateSize);
-
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
-  // Opened from the main window's Editors menu on the remembered savestate.
-  BOFII* open(bool remembered = true) {
-    if (remembered) box.writeConfig(kConfig, state + "\r\n");
-    return static_cast<BOFII*>(test::OpenFromMenu(
-        box, &ShowMainWindow, "MenuEditorsSuperNintendoBreathOfFireII", "BOFII"));
-  }
-  static QString text(BOFII* w, int n) { return test::BoxText(w, n); }
-  static void type(BOFII* w, int n, const QString& t) { test::TypeInto(w, n, t); }
-  static void click(BOFII* w, const char* name) { test::Click(w, name); }
-  static void limit(BOFII* w) { test::Item(w, "MenuFileLimit")->trigger(); }
-  static Bytes expected(std::initializer_list<std::pair<size_t, Bytes>> changes) {
-    return test::PatternWith(kStateSize, changes);
-  }
+  BreathOfFire2()
+      : EditorTest({"MenuEditorsSuperNintendoBreathOfFireII", "BOFII",
+                    "BreathOfFireIISaveGameEditor", "bof2.zst", 0x6000}) {}
 };
 
 TEST_F(BreathOfFire2, WindowDesign) {
@@ -55,8 +37,8 @@ TEST_F(BreathOfFire2, WindowDesign) {
     EXPECT_TRUE(tabs->widget(k)->isAncestorOf(test::BoxOf(w, 13 * k + 13)));
   }
   EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "Save!");
-  EXPECT_EQ(w->findChild<QPushButton*>("Command2")->text(), "Cancel");
+  EXPECT_EQ(caption(w, "Command1"), "Save!");
+  EXPECT_EQ(caption(w, "Command2"), "Cancel");
   EXPECT_EQ(test::Item(w, "MenuFileLoad")->text(), "&Load");
   EXPECT_EQ(test::Item(w, "MenuFileLimit")->text(), "L&imit");
   EXPECT_TRUE(test::Item(w, "MenuFileLimit")->isChecked());
@@ -75,10 +57,7 @@ TEST_F(BreathOfFire2, WordsAtOddOffsetsAreClampedUnderLimit) {
   EXPECT_EQ(text(w, 50), "300");
   EXPECT_EQ(text(w, 52), "77");
   click(w, "Command1");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].title, "Breath of Fire II");
-  EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
-  EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Exclamation);
+  expectSaved("Breath of Fire II");
   Bytes b = box.readFile(state);
   EXPECT_EQ(b[kCharacter1 + 0x01], 0xE7);
   EXPECT_EQ(b[kCharacter1 + 0x02], 0x03);
@@ -130,17 +109,18 @@ TEST_F(BreathOfFire2, NoFileChosenSaveAndCancelDoNothing) {
   click(w, "Command1");
   click(w, "Command2");
   EXPECT_TRUE(box.dialogs.messages.empty());
-  EXPECT_EQ(box.readFile(state), expected({}));
+  EXPECT_EQ(box.readFile(state), expected());
 }
 
 TEST_F(BreathOfFire2, ClosingWritesTheConfigurationAndEndsTheProgram) {
   BOFII* w = open();
-  const std::string other = box.makeFile("other.zst", kStateSize);
+  const std::string other = box.makeFile("other.zst", 0x6000);
   box.dialogs.openAnswers.push_back(QString::fromStdString(other));
   test::Item(w, "MenuFileLoad")->trigger();
+  EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(box.config(kConfig), other + "\r\n");
+  EXPECT_EQ(box.config("BreathOfFireIISaveGameEditor"), other + "\r\n");
   EXPECT_EQ(box.exitCalls, 1);
   EXPECT_EQ(box.mainWindowShown, 0);
   EXPECT_EQ(findWindow("form1"), nullptr);
@@ -148,12 +128,7 @@ TEST_F(BreathOfFire2, ClosingWritesTheConfigurationAndEndsTheProgram) {
 }
 
 TEST_F(BreathOfFire2, AboutBox) {
-  BOFII* w = open();
-  test::Item(w, "MenuHelpAbout")->trigger();
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].title, "Breath of Fire II Quorvel");
-  EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Information);
-  const QStringList lines = box.dialogs.messages[0].text.split("\r\n");
+  const QStringList lines = about(open(), "Breath of Fire II Quorvel").split("\r\n");
   ASSERT_EQ(lines.size(), 13);
   EXPECT_EQ(lines[0], "This program can only do Zsnes Savestate files so far");
   EXPECT_EQ(lines[1], "It does: Level, HP, AP, Strength, Stanima, Agility,");

@@ -11,44 +11,20 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "common/frame/numeric_box.h"
-#include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::earthbound {
 namespace {
 
-constexpr size_t kStateSize = 0xA800;
-const char kConfig[] = "EarthBoundSaveGameEditor";
 constexpr uint32_t kFirst = 0xA5E6;
 constexpr uint32_t kThird = 0xA6A4;
 
-class EarthBoundWindow : public ::testing::Test {
+class EarthBoundWindow : public test::EditorTest<EarthBound> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("earthbound.zst", kStateSize);
-
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
-  EarthBound* open(bool remembered = true) {
-    if (remembered) box.writeConfig(kConfig, state + "\r\n");
-    return static_cast<EarthBound*>(test::OpenFromMenu(
-        box, &ShowMainWindow, "MenuEditorsSuperNintendoEarthBound", "EarthBound"));
-  }
-  static QString text(EarthBound* w, const char* control) {
-    return ControlText(w->findChild<QWidget*>(control));
-  }
-  static void type(EarthBound* w, const char* control, const QString& t) {
-    test::TypeInto(w, QString::fromUtf8(control), t);
-  }
-  static void click(EarthBound* w, const char* name) { test::Click(w, name); }
-  static QString caption(EarthBound* w) { return w->findChild<QPushButton*>("Command3")->text(); }
-  void expectSaved() {
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, "EarthBound Quorvel");
-    EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
-    EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Exclamation);
-    box.dialogs.messages.clear();
-  }
+  EarthBoundWindow()
+      : EditorTest({"MenuEditorsSuperNintendoEarthBound", "EarthBound", "EarthBoundSaveGameEditor",
+                    "earthbound.zst", 0xA800}) {}
+  static QString toggle(EarthBound* w) { return caption(w, "Command3"); }
 };
 
 TEST_F(EarthBoundWindow, WindowDesign) {
@@ -124,43 +100,42 @@ TEST_F(EarthBoundWindow, SaveWritesEachWidthAtItsPlace) {
   type(w, "Text12_3", "0");
   type(w, "Combo1_3", "255");
   click(w, "Command1");
-  expectSaved();
-  EXPECT_EQ(box.readFile(state),
-            test::PatternWith(kStateSize, {
-                                              {kFirst + 0x00, {200}},
-                                              {kFirst + 0x01, {0xFF, 0xFF, 0xFF, 0xFF}},
-                                              {kFirst + 0x42, {0xFB, 0xFF}},
-                                              {kFirst + 0x05, {0xE7, 0x03}},
-                                              {0xA49A, {12}},
-                                              {kThird + 0x07, {0xFF, 0x7F}},
-                                              {0xA703 + 0x1C, {0}},
-                                              {0xA5B7, {255}},
-                                          }));
+  expectSaved("EarthBound Quorvel");
+  EXPECT_EQ(box.readFile(state), expected({
+                                     {kFirst + 0x00, {200}},
+                                     {kFirst + 0x01, {0xFF, 0xFF, 0xFF, 0xFF}},
+                                     {kFirst + 0x42, {0xFB, 0xFF}},
+                                     {kFirst + 0x05, {0xE7, 0x03}},
+                                     {0xA49A, {12}},
+                                     {kThird + 0x07, {0xFF, 0x7F}},
+                                     {0xA703 + 0x1C, {0}},
+                                     {0xA5B7, {255}},
+                                 }));
 }
 
 TEST_F(EarthBoundWindow, MaxOutMoneyIsWrittenOnEverySaveWhileArmed) {
   EarthBound* w = open();
   click(w, "Command3");
-  EXPECT_EQ(caption(w), "OK!");
+  EXPECT_EQ(toggle(w), "OK!");
   click(w, "Command1");
-  expectSaved();
-  const Bytes money = test::PatternWith(
-      kStateSize, {{0xA444, {0x9F, 0x86, 0x01, 0x00}}, {0xA448, {0x7F, 0x96, 0x98, 0x00}}});
+  expectSaved("EarthBound Quorvel");
+  const Bytes money =
+      expected({{0xA444, {0x9F, 0x86, 0x01, 0x00}}, {0xA448, {0x7F, 0x96, 0x98, 0x00}}});
   EXPECT_EQ(box.readFile(state), money);
   // Cancel neither writes the money nor disarms the button; the next save writes it again.
   poke(0xA444, {1, 2, 3, 4});
   click(w, "Command2");
-  EXPECT_EQ(caption(w), "OK!");
+  EXPECT_EQ(toggle(w), "OK!");
   EXPECT_EQ(box.readFile(state)[0xA444], 1);
   click(w, "Command1");
-  expectSaved();
+  expectSaved("EarthBound Quorvel");
   EXPECT_EQ(box.readFile(state), money);
   // Disarmed: those eight bytes stay as they are.
   click(w, "Command3");
-  EXPECT_EQ(caption(w), "Max out Money!");
+  EXPECT_EQ(toggle(w), "Max out Money!");
   poke(0xA444, {1, 2, 3, 4});
   click(w, "Command1");
-  expectSaved();
+  expectSaved("EarthBound Quorvel");
   EXPECT_EQ(box.readFile(state)[0xA444], 1);
 }
 
@@ -183,35 +158,29 @@ TEST_F(EarthBoundWindow, TheSaveRefusesWhatAFieldCannotStore) {
 TEST_F(EarthBoundWindow, WithoutAFileOnlyTheToggleAnswers) {
   EarthBound* w = open(/*remembered=*/false);
   click(w, "Command3");
-  EXPECT_EQ(caption(w), "OK!");
+  EXPECT_EQ(toggle(w), "OK!");
   click(w, "Command1");
   click(w, "Command2");
   EXPECT_TRUE(box.dialogs.messages.empty());
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize));
+  EXPECT_EQ(box.readFile(state), expected());
   click(w, "Command3");
-  EXPECT_EQ(caption(w), "Max out Money!");
+  EXPECT_EQ(toggle(w), "Max out Money!");
 }
 
 TEST_F(EarthBoundWindow, AboutAndClosing) {
   EarthBound* w = open();
-  test::Item(w, "MenuHelpAbout")->trigger();
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  const test::ShownMessage& about = box.dialogs.messages[0];
-  EXPECT_EQ(about.title, "EarthBound Quorvel");
-  EXPECT_EQ(about.icon, dialogs::Icon::Information);
+  const QString text = about(w, "EarthBound Quorvel");
   // Carriage returns alone, but a full line break after the author's line.
-  EXPECT_EQ(about.text.count("\n"), 1);
-  const QStringList lines = QString(about.text).replace("\r\n", "\r").split('\r');
+  EXPECT_EQ(text.count("\n"), 1);
+  const QStringList lines = QString(text).replace("\r\n", "\r").split('\r');
   ASSERT_EQ(lines.size(), 7);
   EXPECT_EQ(lines[0], "This was a request.  I haven't tested it much, but it");
   EXPECT_EQ(lines[1], "should work.  This editor was made possible because of");
   EXPECT_EQ(lines[3], "like the graphics in this game, so I'm not gonna play it");
   EXPECT_EQ(lines[4], "");
-  EXPECT_TRUE(about.text.contains(lines[5] + "\r\n" + lines[6]));
-  EXPECT_FALSE(about.text.endsWith('\r') || about.text.endsWith('\n'));
-  w->close();
-  EXPECT_EQ(box.mainWindowShown, 1);
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  EXPECT_TRUE(text.contains(lines[5] + "\r\n" + lines[6]));
+  EXPECT_FALSE(text.endsWith('\r') || text.endsWith('\n'));
+  expectClosingReturns(w);
 }
 
 }  // namespace

@@ -11,35 +11,21 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "common/frame/numeric_box.h"
-#include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::magic_knight_rayearth {
 namespace {
 
-constexpr size_t kStateSize = 0x2000;
-const char kConfig[] = "MagicKnightRayearthSaveGameEditor";
 constexpr uint32_t kHikaru = 0x19E6;
 constexpr uint32_t kAcosta = 0x1AFA;   // slot 4
 constexpr uint32_t kCaldina = 0x1B84;  // slot 6
 constexpr uint32_t kLafarga = 0x1B3F;  // slot 5
 
-class RayearthWindow : public ::testing::Test {
+class RayearthWindow : public test::EditorTest<MagicKnightRayearth> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("rayearth.zst", kStateSize);
-
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
-  MagicKnightRayearth* open() {
-    box.writeConfig(kConfig, state + "\r\n");
-    return static_cast<MagicKnightRayearth*>(
-        test::OpenFromMenu(box, &ShowMainWindow, "MenuEditorsSuperNintendoMagicKnightRayearth",
-                           "MagicKnightRayearth"));
-  }
-  static QString text(MagicKnightRayearth* w, int n) { return test::BoxText(w, n); }
-  static void type(MagicKnightRayearth* w, int n, const QString& t) { test::TypeInto(w, n, t); }
-  static void click(MagicKnightRayearth* w, const char* name) { test::Click(w, name); }
+  RayearthWindow()
+      : EditorTest({"MenuEditorsSuperNintendoMagicKnightRayearth", "MagicKnightRayearth",
+                    "MagicKnightRayearthSaveGameEditor", "rayearth.zst", 0x2000}) {}
 };
 
 TEST_F(RayearthWindow, WindowDesign) {
@@ -77,8 +63,8 @@ TEST_F(RayearthWindow, WindowDesign) {
   EXPECT_EQ(static_cast<QLabel*>(at(1, 4))->text(), "MP");
   EXPECT_EQ(at(1, 7), test::BoxOf(w, 7));
   EXPECT_TRUE(test::Item(w, "MenuFileLimit")->isChecked());
-  EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "Save!");
-  EXPECT_EQ(w->findChild<QPushButton*>("Command2")->text(), "Cancel");
+  EXPECT_EQ(caption(w, "Command1"), "Save!");
+  EXPECT_EQ(caption(w, "Command2"), "Cancel");
 }
 
 TEST_F(RayearthWindow, LimitChangesNothingAndKeysAreNotFiltered) {
@@ -98,13 +84,10 @@ TEST_F(RayearthWindow, LimitChangesNothingAndKeysAreNotFiltered) {
   type(w, 2, "200");
   type(w, 3, "3");
   click(w, "Command1");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].title, "Magic Knight Rayearth");
-  EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
-  EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Exclamation);
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize, {{kHikaru + 0x08, {200}},
-                                                                {kHikaru + 0x00, {0xFF, 0xFF}},
-                                                                {kHikaru + 0x09, {3, 0}}}));
+  expectSaved("Magic Knight Rayearth");
+  EXPECT_EQ(box.readFile(state), expected({{kHikaru + 0x08, {200}},
+                                           {kHikaru + 0x00, {0xFF, 0xFF}},
+                                           {kHikaru + 0x09, {3, 0}}}));
 }
 
 TEST_F(RayearthWindow, SaveWritesExactlyTheNamedBytesOfEveryPage) {
@@ -117,12 +100,12 @@ TEST_F(RayearthWindow, SaveWritesExactlyTheNamedBytesOfEveryPage) {
   type(w, 73, "65535");  // Lafarga Attack (slot 5)
   click(w, "Command1");
   const Bytes saved = box.readFile(state);
-  EXPECT_EQ(saved, test::PatternWith(kStateSize, {{0x199D, {0x02, 0x01}},
-                                                  {kHikaru + 0x00, {100, 0}},
-                                                  {kHikaru + 0x02, {0x2C, 0x01}},
-                                                  {kAcosta + 0x08, {50}},
-                                                  {kCaldina + 0x13, {12}},
-                                                  {kLafarga + 0x0B, {0xFF, 0xFF}}}));
+  EXPECT_EQ(saved, expected({{0x199D, {0x02, 0x01}},
+                             {kHikaru + 0x00, {100, 0}},
+                             {kHikaru + 0x02, {0x2C, 0x01}},
+                             {kAcosta + 0x08, {50}},
+                             {kCaldina + 0x13, {12}},
+                             {kLafarga + 0x0B, {0xFF, 0xFF}}}));
   // Cancel shows the file again, edits and all.
   type(w, 41, "1");
   click(w, "Command2");
@@ -146,19 +129,13 @@ TEST_F(RayearthWindow, TheSaveRefusesWhatAFieldCannotStore) {
 
 TEST_F(RayearthWindow, AboutAndClosing) {
   MagicKnightRayearth* w = open();
-  test::Item(w, "MenuHelpAbout")->trigger();
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].title, "Magic Knight Rayearth Quorvel");
-  EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Information);
-  const QStringList lines = box.dialogs.messages[0].text.split("\r\n");
+  const QStringList lines = about(w, "Magic Knight Rayearth Quorvel").split("\r\n");
   ASSERT_EQ(lines.size(), 11);
   EXPECT_EQ(lines[0], "This program can only do Zsnes Savestate files so far");
   EXPECT_EQ(lines[1], "It can edit Money, Points, HP, MP, and Stats.");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[8], "");
-  w->close();
-  EXPECT_EQ(box.mainWindowShown, 1);
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 }  // namespace

@@ -9,33 +9,19 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "common/frame/numeric_box.h"
-#include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::seventh_saga {
 namespace {
 
-constexpr size_t kStateSize = 0x3000;
-const char kConfig[] = "7thSagaSaveGameEditor";
 constexpr uint32_t kHero = 0x29D5;
 constexpr uint32_t kPartner = 0x2A35;
 
-class SeventhSagaWindow : public ::testing::Test {
+class SeventhSagaWindow : public test::EditorTest<SeventhSaga> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("saga.zst", kStateSize);
-
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
-  SeventhSaga* open() {
-    box.writeConfig(kConfig, state + "\r\n");
-    return static_cast<SeventhSaga*>(
-        test::OpenFromMenu(box, &ShowMainWindow, "MenuEditorsSuperNintendo7thSaga", "SeventhSaga"));
-  }
-  static QString text(SeventhSaga* w, int n) { return test::BoxText(w, n); }
-  static void type(SeventhSaga* w, int n, const QString& t) { test::TypeInto(w, n, t); }
-  static void click(SeventhSaga* w, const char* name) { test::Click(w, name); }
-  static void limit(SeventhSaga* w) { test::Item(w, "MenuFileLimit")->trigger(); }
+  SeventhSagaWindow()
+      : EditorTest({"MenuEditorsSuperNintendo7thSaga", "SeventhSaga", "7thSagaSaveGameEditor",
+                    "saga.zst", 0x3000}) {}
 };
 
 TEST_F(SeventhSagaWindow, WindowDesign) {
@@ -53,8 +39,8 @@ TEST_F(SeventhSagaWindow, WindowDesign) {
   EXPECT_TRUE(tabs->widget(0)->isAncestorOf(test::BoxOf(w, 1)));
   EXPECT_TRUE(tabs->widget(1)->isAncestorOf(test::BoxOf(w, 11)));
   EXPECT_TRUE(tabs->widget(2)->isAncestorOf(test::BoxOf(w, 12)));
-  EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "Save!");
-  EXPECT_EQ(w->findChild<QPushButton*>("Command2")->text(), "Cancel");
+  EXPECT_EQ(caption(w, "Command1"), "Save!");
+  EXPECT_EQ(caption(w, "Command2"), "Cancel");
   EXPECT_TRUE(test::Item(w, "MenuFileLimit")->isChecked());
 }
 
@@ -90,19 +76,17 @@ TEST_F(SeventhSagaWindow, OnlyExperienceIsHeldToItsMaximum) {
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_EQ(box.dialogs.messages[0].title, "7th Saga");
   EXPECT_EQ(box.dialogs.messages[0].text, "Hero HP must be a whole number from 0 to 65535.");
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize));
+  EXPECT_EQ(box.readFile(state), expected());
   EXPECT_EQ(w->findChild<QTabWidget*>("TabStrip1")->currentIndex(), 1);
   // Put right, everything goes in.
   type(w, 4, "65535");
   box.dialogs.messages.clear();
   click(w, "Command1");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
-  EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Exclamation);
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize, {{kHero + 0x00, {200}},
-                                                                {kHero + 0x13, {0xFF, 0xFF}},
-                                                                {kHero + 0x02, {0xFF, 0xFF}},
-                                                                {kPartner + 0x13, {0xFF, 0xFF}}}));
+  expectSaved("7th Saga");
+  EXPECT_EQ(box.readFile(state), expected({{kHero + 0x00, {200}},
+                                           {kHero + 0x13, {0xFF, 0xFF}},
+                                           {kHero + 0x02, {0xFF, 0xFF}},
+                                           {kPartner + 0x13, {0xFF, 0xFF}}}));
 }
 
 TEST_F(SeventhSagaWindow, SaveWritesExactlyTheNamedBytes) {
@@ -115,11 +99,11 @@ TEST_F(SeventhSagaWindow, SaveWritesExactlyTheNamedBytes) {
   type(w, 17, "1000");  // partner Max MP
   type(w, 20, "0");     // partner Magic
   click(w, "Command1");
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize, {{0x29EB, {0x02, 0x01, 0x00, 0x00}},
-                                                                {kHero + 0x1A, {0x01, 0x02}},
-                                                                {kHero + 0x0C, {7}},
-                                                                {kPartner + 0x08, {0xE8, 0x03}},
-                                                                {kPartner + 0x0C, {0}}}));
+  EXPECT_EQ(box.readFile(state), expected({{0x29EB, {0x02, 0x01, 0x00, 0x00}},
+                                           {kHero + 0x1A, {0x01, 0x02}},
+                                           {kHero + 0x0C, {7}},
+                                           {kPartner + 0x08, {0xE8, 0x03}},
+                                           {kPartner + 0x0C, {0}}}));
 }
 
 TEST_F(SeventhSagaWindow, RefusalsLeaveTheFileByteForByte) {
@@ -136,19 +120,12 @@ TEST_F(SeventhSagaWindow, RefusalsLeaveTheFileByteForByte) {
 
 TEST_F(SeventhSagaWindow, AboutAndClosing) {
   SeventhSaga* w = open();
-  test::Item(w, "MenuHelpAbout")->trigger();
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].title, "7th Saga Quorvel");
-  EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Information);
-  const QStringList lines = box.dialogs.messages[0].text.split("\r\n");
+  const QStringList lines = about(w, "7th Saga Quorvel").split("\r\n");
   ASSERT_EQ(lines.size(), 7);
   EXPECT_EQ(lines[0], "This is a 7th Saga Editor!  It might be able to do");
   EXPECT_EQ(lines[3], "This game is pretty cool, I will probably add more!");
   EXPECT_EQ(lines[4], "");
-  w->close();
-  EXPECT_EQ(box.mainWindowShown, 1);
-  EXPECT_EQ(box.exitCalls, 0);
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 }  // namespace
