@@ -16,6 +16,7 @@
 #include "common/core/config_file.h"
 #include "common/core/zsnes.h"
 #include "common/frame/dialogs.h"
+#include "common/frame/keystrokes.h"
 #include "common/frame/numeric_box.h"
 #include "common/frame/sorted_combo.h"
 
@@ -538,7 +539,10 @@ bool EditorWindow::loadFile(const QString& path, bool quiet) {
   chooseFields(path);
   Bytes image;
   FileProblem problem = FileProblem::None;
-  FileResult read = ReadSaveFile(path.toStdString(), ReadEnd(fields_), &image, &problem);
+  // A file too short for what every save reads and writes (a checksum) could never be saved.
+  const uint64_t needed = std::max(
+      {ReadEnd(fields_), WritesReadEnd(settings_.everySave), WritesEnd(settings_.everySave)});
+  FileResult read = ReadSaveFile(path.toStdString(), needed, &image, &problem);
   if (!read.ok) {
     setFields(std::move(previous));
     loadedFields_ = std::move(previousLoaded);
@@ -576,6 +580,20 @@ bool EditorWindow::checkCommonDialog() {
                      Icon::None);
   }
   return true;
+}
+
+bool EditorWindow::sendKeys(const KeySequence& sequence) {
+  if (sending_) return false;
+  sending_ = true;
+  setEnabled(false);
+  const bool sent = SendKeySequence(this, sequence);
+  setEnabled(true);
+  sending_ = false;
+  if (closeWhenSent_) {
+    closeWhenSent_ = false;
+    close();
+  }
+  return sent;
 }
 
 // Saving.
@@ -694,6 +712,12 @@ bool EditorWindow::valuesDiffer() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (sending_ && !exitingProgram()) {
+    // The keys being typed are finished first.
+    event->ignore();
+    closeWhenSent_ = true;
+    return;
+  }
   event->accept();
   if (exitingProgram()) return;
   const Role& role = settings_.role;

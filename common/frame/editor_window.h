@@ -13,6 +13,7 @@
 
 #include "common/core/actions.h"
 #include "common/core/fields.h"
+#include "common/core/key_strings.h"
 #include "common/core/messages.h"
 #include "common/core/save_file.h"
 #include "common/core/table_check.h"
@@ -206,6 +207,10 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool save();
   // "Load a file first!" when no file is loaded (where the window says so); true means stop.
   bool checkCommonDialog();
+  // Types a sequence into another program's window on this window's behalf: meanwhile the
+  // window takes no clicks, and closing it waits for the sequence to end.
+  bool sendKeys(const KeySequence& sequence);
+  bool sendingKeys() const { return sending_; }
 
  protected:
   // Runs before every load and every save with the path about to be read or written. An editor
@@ -253,6 +258,8 @@ class EditorWindow : public QMainWindow, public Loadable {
   QAction* limitItem_ = nullptr;
   QAction* backupItem_ = nullptr;
   QLineEdit* openThisFile_ = nullptr;
+  bool sending_ = false;
+  bool closeWhenSent_ = false;
 };
 
 }  // namespace sx

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -36,6 +37,15 @@ class TempFiles {
  private:
   std::string folder_;
 };
+
+// The entry of an editor's table (its characters, as a rule) whose `name` is the one given.
+template <class Table>
+const auto& Named(const Table& table, const std::string& name) {
+  for (const auto& entry : table) {
+    if (name == entry.name) return entry;
+  }
+  throw std::runtime_error("nothing is named " + name);
+}
 
 // The pattern byte makeFile puts at an offset.
 inline uint8_t PatternByte(size_t offset) {

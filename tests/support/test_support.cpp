@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <sstream>
 
 #include "common/frame/editor_window.h"
 #include "common/frame/numeric_box.h"
@@ -50,6 +51,35 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString&, const
   auto answer = openAnswers.front();
   openAnswers.pop_front();
   return answer;
+}
+
+RecordedKeys::RecordedKeys() {
+  setKeyBackend(this);
+}
+
+RecordedKeys::~RecordedKeys() {
+  setKeyBackend(nullptr);
+}
+
+bool RecordedKeys::activate(const std::string& title) {
+  activated.push_back(title);
+  for (bool exact : {true, false}) {
+    for (const std::string& w : windows) {
+      if (exact ? w == title : w.rfind(title, 0) == 0) return true;
+    }
+  }
+  return false;
+}
+
+bool RecordedKeys::type(const std::string& keys, const std::vector<KeyStroke>&) {
+  typed.push_back(keys);
+  return true;
+}
+
+void RecordedKeys::pause(double seconds) {
+  std::ostringstream text;
+  text << "<pause " << seconds << ">";
+  typed.push_back(text.str());
 }
 
 Sandbox::Sandbox() {
@@ -124,6 +154,18 @@ void Click(QWidget* window, const char* button) {
 
 QAction* Item(QWidget* window, const char* action) {
   return window->findChild<QAction*>(action);
+}
+
+QStringList ItemCaptions(const QWidget* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions()) out << a->text();
+  return out;
+}
+
+QStringList ItemNames(const QWidget* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions()) out << a->objectName();
+  return out;
 }
 
 void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "common/core/save_file.h"
 #include "common/frame/dialogs.h"
+#include "common/frame/keystrokes.h"
 #include "tests/support/files.h"
 
 class QAction;
@@ -50,6 +52,22 @@ class ScriptedDialogs : public dialogs::Backend {
   std::optional<QString> openFile(QWidget*, const QString& title, const QString& filter) override;
 };
 
+// Stands in for the keystroke back end while it lives: the other programs' windows are the
+// titles listed; what would be typed is recorded, one key string each, pauses as "<pause s>".
+class RecordedKeys : public KeyBackend {
+ public:
+  RecordedKeys();
+  ~RecordedKeys() override;
+
+  std::vector<std::string> windows;    // titles of the other programs' windows
+  std::vector<std::string> activated;  // the titles asked for, in order
+  std::vector<std::string> typed;
+
+  bool activate(const std::string& title) override;
+  bool type(const std::string& keys, const std::vector<KeyStroke>& presses) override;
+  void pause(double seconds) override;
+};
+
 // A temporary folder that is also the program's folder (where configuration files go); the
 // main window's Show and the program's exit are recorded instead of carried out.
 class Sandbox : public TempFiles {
@@ -79,6 +97,9 @@ void TypeInto(QWidget* window, int n, const QString& text);
 void TypeInto(QWidget* window, const QString& control, const QString& text);
 void Click(QWidget* window, const char* button);
 QAction* Item(QWidget* window, const char* action);
+// The captions and the object names of a menu's (or a menu bar's) items, in their order.
+QStringList ItemCaptions(const QWidget* menu);
+QStringList ItemNames(const QWidget* menu);
 
 // A value a save must refuse: the text pasted into box TextN, and the message that names it.
 struct Refusal {

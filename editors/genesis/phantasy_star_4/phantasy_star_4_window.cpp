@@ -137,30 +137,7 @@ QString PS4About::NoteText() {
       "and written with \"Edit It!\". Keep a copy of your savestate before you edit it.");
 }
 
-PS4About::PS4About(QWidget* owner) : SecondaryWindow(owner) {
-  setObjectName(QStringLiteral("PS4about"));
-  setWindowTitle(QStringLiteral("Note/About"));
-  auto* layout = new QVBoxLayout(this);
-  struct Line {
-    const char* name;
-    QString text;
-  };
-  const Line lines[] = {
-      {"Label1", QString(43, QChar(' ')) + QStringLiteral("*Note*")},
-      {"Label2", NoteText()},
-      {"Label5", QStringLiteral("Thanks to everyone who tried the early versions and sent in "
-                                "their findings.")},
-      {"Label3", QStringLiteral("Made by:")},
-      {"Label4", QStringLiteral("The Savantix developers")},
-      {"Label6", kUpdatesLine},
-  };
-  for (const Line& line : lines) {
-    auto* label = new QLabel(line.text);
-    label->setObjectName(QString::fromUtf8(line.name));
-    label->setWordWrap(QString::fromUtf8(line.name) == QStringLiteral("Label2"));
-    layout->addWidget(label);
-  }
-  resize(312, 160);
-}
+PS4About::PS4About(QWidget* owner)
+    : NoteWindow(owner, QStringLiteral("PS4about"), NoteText(), QSize(312, 160)) {}
 
 }  // namespace sx::phantasy_star_4

@@ -30,7 +30,7 @@ class PS4Character : public EditorWindow {
 };
 
 // PS4about: a note on the editor and who made it.
-class PS4About : public SecondaryWindow {
+class PS4About : public NoteWindow {
   Q_OBJECT
  public:
   explicit PS4About(QWidget* owner);

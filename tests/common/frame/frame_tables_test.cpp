@@ -313,6 +313,22 @@ TEST_F(Tables, EverySaveEndsWithItsChecksumOverWhatItWrote) {
   EXPECT_EQ(b[15], (sum >> 8) & 0xFF);
 }
 
+TEST_F(Tables, AFileTooShortForTheChecksumIsNotLoaded) {
+  // The field fits, the checksum's bytes do not: such a file could never be saved.
+  box.writeFile(save, test::PatternWith(kSize - 1));
+  EditorSettings s = Settings("W");
+  s.saysLoadFirst = true;
+  s.everySave = {Sum16(0, 14, 14)};
+  Window* w = open("W", s, {{.control = "Text1", .label = "Level", .offset = 3}});
+  EXPECT_FALSE(w->loaded());
+  box.dialogs.openAnswers.push_back(QString::fromStdString(save));
+  w->chooseFile();
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
+  EXPECT_FALSE(w->loaded());
+  EXPECT_EQ(box.readFile(save), test::PatternWith(kSize - 1));
+}
+
 TEST_F(Tables, WithoutALoadedFileNothingIsWritten) {
   EditorSettings s = Settings("W");
   s.saysLoadFirst = true;

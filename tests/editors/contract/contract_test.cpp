@@ -35,6 +35,11 @@ const std::vector<Row>& Rows() {
       {"BOFII", "bof2.zst", 0x20C13},
       {"CTrigger", "ct.zst", 0x20C13},
       {"EarthBound", "earthbound.zst", 0x20C13},
+      {"FFV", "ff5.zst", 0x20C13},
+      {"FFVhero", "ff5.zst", 0x20C13},
+      {"FFVlenna", "ff5.zst", 0x20C13},
+      {"FFVcara", "ff5.zst", 0x20C13},
+      {"FFVfaris", "ff5.zst", 0x20C13},
       {"MagicKnightRayearth", "rayearth.zst", 0x20C13},
       {"PS4", "ps4.gs0", 0x12478},
       {"PS4alys", "ps4.gs0", 0x12478},
@@ -51,6 +56,11 @@ const std::vector<Row>& Rows() {
       {"SailorMoon", "moon.zst", 0x20C13},
       {"SailorMoon", "moon.srm", 0x2000},
       {"SeventhSaga", "7thsaga.zst", 0x20C13},
+      {"SOMII", "som2.zst", 0x20C13},
+      {"SOMIICharacter1", "som2.zst", 0x20C13},
+      {"SOMIICharacter2", "som2.zst", 0x20C13},
+      {"SOMIICharacter3", "som2.zst", 0x20C13},
+      {"SOMIISram", "som2.srm", 0x800, {{0x7FE, 0x800}}},
   };
   return rows;
 }
@@ -199,23 +209,41 @@ TEST_P(Contract, AShortFileIsRefusedAndAMissingOneNeverMade) {
   const std::string file = box.makeFile(row.fileName, row.fileSize);
   EditorWindow* w = Open(box, row.windowClass, file);
   ASSERT_NE(w, nullptr);
-  // The file shrinks below what the window reads: neither a load nor a save touches it.
-  uint64_t needed = 0;
-  for (const Field& f : w->fields()) needed = std::max(needed, f.end());
-  ASSERT_GT(needed, 0u);
-  const Bytes shortImage(needed - 1, 0x5A);
-  box.writeFile(file, shortImage);
-  box.dialogs.messages.clear();
-  w->cancel();
-  EXPECT_FALSE(box.dialogs.messages.empty());
-  box.dialogs.messages.clear();
-  EXPECT_FALSE(w->save());
-  EXPECT_FALSE(box.dialogs.messages.empty());
-  EXPECT_EQ(box.readFile(file), shortImage);
+  // The buttons that write at once; a window may have them instead of fields.
+  std::vector<const Action*> buttons;
+  for (const Action& a : w->actions()) {
+    if (a.trigger == Trigger::Button) buttons.push_back(&a);
+  }
+  const uint64_t fieldsEnd = ReadEnd(w->fields());
+  ASSERT_TRUE(fieldsEnd > 0 || !buttons.empty()) << "the window reads and writes nothing";
+  if (fieldsEnd > 0) {
+    // The file shrinks below what the window reads: neither a load nor a save touches it.
+    const Bytes shortImage(fieldsEnd - 1, 0x5A);
+    box.writeFile(file, shortImage);
+    box.dialogs.messages.clear();
+    w->cancel();
+    EXPECT_FALSE(box.dialogs.messages.empty());
+    box.dialogs.messages.clear();
+    EXPECT_FALSE(w->save());
+    EXPECT_FALSE(box.dialogs.messages.empty());
+    EXPECT_EQ(box.readFile(file), shortImage);
+  }
+  // ... or below what a button writes: the button writes nothing.
+  for (const Action* a : buttons) {
+    SCOPED_TRACE(a->control);
+    const uint64_t end = std::max(WritesEnd(a->writes), WritesReadEnd(a->writes));
+    const Bytes shortImage(end - 1, 0x5A);
+    box.writeFile(file, shortImage);
+    box.dialogs.messages.clear();
+    EXPECT_FALSE(w->runAction(QString::fromStdString(a->control)));
+    EXPECT_FALSE(box.dialogs.messages.empty());
+    EXPECT_EQ(box.readFile(file), shortImage);
+  }
   // Gone altogether: nothing makes it again.
   std::filesystem::remove(file);
   w->cancel();
   w->save();
+  for (const Action* a : buttons) w->runAction(QString::fromStdString(a->control));
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 

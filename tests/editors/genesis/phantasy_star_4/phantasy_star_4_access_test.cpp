@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/table_check.h"
+#include "tests/support/files.h"
 
 #include <set>
 
@@ -12,10 +13,7 @@ namespace sx::phantasy_star_4 {
 namespace {
 
 const Character& Named(const std::string& name) {
-  for (const Character& c : kCharacters) {
-    if (name == c.name) return c;
-  }
-  throw std::runtime_error("no character " + name);
+  return test::Named(kCharacters, name);
 }
 
 TEST(PhantasyStar4Fields, MoneyIsOneSignedWordHighByteFirst) {

@@ -25,10 +25,7 @@ namespace {
 const char kConfig[] = "PS4SaveGameEditor";
 
 const Character& Named(const std::string& name) {
-  for (const Character& c : kCharacters) {
-    if (name == c.name) return c;
-  }
-  throw std::runtime_error("no character " + name);
+  return test::Named(kCharacters, name);
 }
 
 class PhantasyStar4 : public ::testing::Test {
@@ -80,17 +77,6 @@ class PhantasyStar4 : public ::testing::Test {
   }
 };
 
-QStringList Captions(const QMenu* menu) {
-  QStringList out;
-  for (QAction* a : menu->actions()) out << a->text();
-  return out;
-}
-QStringList Names(const QMenu* menu) {
-  QStringList out;
-  for (QAction* a : menu->actions()) out << a->objectName();
-  return out;
-}
-
 TEST_F(PhantasyStar4, FromTheMainWindowToACharacterAndBackWindowByWindow) {
   PS4* w = openWithState();
   ASSERT_NE(w, nullptr);
@@ -130,25 +116,23 @@ TEST_F(PhantasyStar4, FromTheMainWindowToACharacterAndBackWindowByWindow) {
 TEST_F(PhantasyStar4, MainWindowDesign) {
   PS4* w = open();
   EXPECT_EQ(w->windowTitle(), "Phantasy Star IV v1.01");
-  QStringList top;
-  for (QAction* a : w->menuBar()->actions()) top << a->text();
-  EXPECT_EQ(top, (QStringList{"&File", "&Characters", "&Help"}));
-  EXPECT_EQ(Names(w->findChild<QMenu*>("MenuFile")), QStringList{"MenuFileExit"});
-  EXPECT_EQ(Captions(w->findChild<QMenu*>("MenuFile")), QStringList{"E&xit"});
-  EXPECT_EQ(Captions(w->findChild<QMenu*>("menufilecharacters")),
+  EXPECT_EQ(test::ItemCaptions(w->menuBar()), (QStringList{"&File", "&Characters", "&Help"}));
+  EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("MenuFile")), QStringList{"MenuFileExit"});
+  EXPECT_EQ(test::ItemCaptions(w->findChild<QMenu*>("MenuFile")), QStringList{"E&xit"});
+  EXPECT_EQ(test::ItemCaptions(w->findChild<QMenu*>("menufilecharacters")),
             (QStringList{"&Part1", "Part&2"}));
-  EXPECT_EQ(Captions(w->findChild<QMenu*>("MenuCharactersPart1")),
+  EXPECT_EQ(test::ItemCaptions(w->findChild<QMenu*>("MenuCharactersPart1")),
             (QStringList{"&Alys", "&Chaz", "&Demi", "&Gryz", "&Hahn"}));
-  EXPECT_EQ(Names(w->findChild<QMenu*>("MenuCharactersPart1")),
+  EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("MenuCharactersPart1")),
             (QStringList{"MenuCharactersAlys", "MenuCharactersChaz", "MenuCharactersDemi",
                          "MenuCharactersGryz", "MenuCharactersHahn"}));
-  EXPECT_EQ(Captions(w->findChild<QMenu*>("MenuCharactersPart2")),
+  EXPECT_EQ(test::ItemCaptions(w->findChild<QMenu*>("MenuCharactersPart2")),
             (QStringList{"&Kyra", "&Raja", "R&ika", "R&une", "&Wren"}));
-  EXPECT_EQ(Names(w->findChild<QMenu*>("MenuCharactersPart2")),
+  EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("MenuCharactersPart2")),
             (QStringList{"MenuCharactersKyra", "MenuCharactersRaja", "MenuCharactersRika",
                          "MenuCharactersRune", "MenuCharactersWren"}));
-  EXPECT_EQ(Names(w->findChild<QMenu*>("MenuHelp")), QStringList{"menufileAbout"});
-  EXPECT_EQ(Captions(w->findChild<QMenu*>("MenuHelp")), QStringList{"&About"});
+  EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("MenuHelp")), QStringList{"menufileAbout"});
+  EXPECT_EQ(test::ItemCaptions(w->findChild<QMenu*>("MenuHelp")), QStringList{"&About"});
   EXPECT_EQ(w->findChild<QAction*>("MenuFileLimit"), nullptr);
   EXPECT_EQ(w->findChild<QAction*>("menufilebackup"), nullptr);
 

@@ -1,0 +1,220 @@
+#include "editors/snes_character/secret_of_mana_2/secret_of_mana_2_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/painters.h"
+#include "common/frame/background.h"
+#include "common/frame/numeric_box.h"
+#include "common/frame/pictures.h"
+
+namespace sx::secret_of_mana_2 {
+
+namespace {
+
+const QColor kIconColor(40, 140, 60);
+
+EditorSettings Settings() {
+  EditorSettings s;
+  s.role.config = QStringLiteral("SOMIISaveGameEditor");
+  s.role.tellConfigFailure = false;  // a configuration file that cannot be written is passed over
+  s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
+  s.filePattern = QStringLiteral("*.zs*");
+  s.gameTitle = QStringLiteral("Secret of Mana II");
+  s.saysLoadFirst = true;
+  s.hasPathBox = true;
+  s.fileSize = kStateSize;
+  return s;
+}
+
+EditorSettings CharacterSettings() {
+  EditorSettings s = Settings();
+  s.role = {.path = PathFrom::Owner, .marksFromOwner = true, .closeTo = CloseTo::Owner};
+  s.hasPathBox = false;
+  s.saved = {"Cheated!", "", Icon::Exclamation};
+  return s;
+}
+
+// The battery-RAM window keeps a file and a configuration file of its own, but follows the main
+// window's Limit mark and returns to it.
+EditorSettings SramSettings() {
+  EditorSettings s;
+  s.role = {.path = PathFrom::Config,
+            .config = QStringLiteral("SOMIISaveGameEditor-Sram"),
+            .marksFromOwner = true,
+            .closeTo = CloseTo::Owner,
+            .tellConfigFailure = false};
+  s.fileKind = QStringLiteral("Sram Saves");
+  s.filePattern = QStringLiteral("*.srm");
+  s.gameTitle = QStringLiteral("SOMII - Sram Editor");
+  s.saved = {"Saved!!", "", Icon::Exclamation};
+  s.saysLoadFirst = true;
+  s.fileSize = kSramBlockSize;
+  s.everySave = SramChecksum();
+  return s;
+}
+
+// A label that lets the window's background show through.
+QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* buddy = nullptr) {
+  auto* label = new QLabel(text);
+  label->setObjectName(objectName);
+  label->setAutoFillBackground(false);
+  if (buddy) label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+SOMII::SOMII() : EditorWindow(Settings()) {
+  setObjectName(QStringLiteral("SOMII"));
+  setWindowTitle(QStringLiteral("Secret of Mana II v1.14"));
+  setWindowIcon(LetterIcon(QStringLiteral("S2"), kIconColor));
+  setFields(MoneyFields());
+  setActions(MainActions());
+
+  addLink(
+      {.windowClass = QStringLiteral("SOMIISram"), .make = [this] { return new SOMIISram(this); }});
+  for (const Character& c : kCharacters) {
+    addLink({.windowClass = QString::fromUtf8(c.windowClass),
+             .make = [this, &c] { return new SOMIICharacter(c, this); },
+             .needsFile = true});
+  }
+  addLink({.windowClass = QStringLiteral("SOMIIabout"),
+           .make = [this] { return new SOMIIAbout(this); }});
+
+  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+  addLinkItem(file, QStringLiteral("MenuFileSram"), QStringLiteral("&Sram"),
+              QStringLiteral("SOMIISram"));
+  addLimitItem(file);
+  addExitItem(file, QStringLiteral("menufileexit"));
+  QMenu* characters = addMenu(QStringLiteral("menufilecharacters"), QStringLiteral("&Characters"));
+  for (const Character& c : kCharacters) {
+    addLinkItem(characters, QString::fromUtf8(c.menuItem), QString::fromUtf8(c.menuCaption),
+                QString::fromUtf8(c.windowClass));
+  }
+  QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
+  addLinkItem(help, QStringLiteral("menufileAbout"), QStringLiteral("&About"),
+              QStringLiteral("SOMIIabout"));
+
+  // White at the top shading to black at the bottom.
+  auto* background = new Background;
+  background->setObjectName(QStringLiteral("Background"));
+  background->setBands(GradientForm(1, 255, 0, 255, 0, 255, 0));
+  setCentralWidget(background);
+  auto* grid = new QGridLayout(background);
+  NumericBox* money = makeBox(fields()[0]);
+  grid->addWidget(MakeLabel(QStringLiteral("Label1"), QStringLiteral("Money"), money), 0, 0);
+  grid->addWidget(money, 0, 1);
+  grid->addWidget(makeButton("Command1", "Load", nullptr, [this] { chooseFile(); }), 1, 0);
+  grid->addWidget(makeButton("Command2", "Save", nullptr, [this] { save(); }), 1, 1);
+  grid->addWidget(makeActionButton(QStringLiteral("Command3")), 2, 0, 1, 2);
+  grid->setRowStretch(3, 1);
+  resize(240, 140 + menuBar()->sizeHint().height());
+}
+
+void SOMII::afterFormLoad() {
+  // Without a file the money shows 0, as the window always has.
+  NumericBox* money = box(QStringLiteral("Text1"));
+  if (money->text().isEmpty()) money->setText(QStringLiteral("0"));
+}
+
+SOMIICharacter::SOMIICharacter(const Character& character, EditorWindow* owner)
+    : EditorWindow(CharacterSettings(), owner), character_(character) {
+  setObjectName(QString::fromUtf8(character.windowClass));
+  setWindowTitle(QString::fromUtf8(character.caption));
+  setWindowIcon(LetterIcon(QStringLiteral("S2"), kIconColor));
+  setFields(CharacterFields(character));
+
+  auto* central = new QWidget;
+  setCentralWidget(central);
+  auto* layout = new QVBoxLayout(central);
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(1, 1);
+  int row = 0;
+  for (const Field& f : fields()) {
+    if (f.shown != Shown::Box) continue;
+    NumericBox* b = makeBox(f);
+    grid->addWidget(
+        MakeLabel(QStringLiteral("Label%1").arg(row + 1), QString::fromStdString(f.label), b), row,
+        0);
+    grid->addWidget(b, row, 1);
+    ++row;
+  }
+  layout->addLayout(grid);
+  auto* classBox = qobject_cast<QComboBox*>(makeControl(fields().back()));
+  classBox->setEditText(QStringLiteral("Class Change!"));
+  layout->addWidget(classBox);
+  auto* buttons = new QHBoxLayout;
+  QPushButton* maxOut = makeButton("Command2", "Max HP/FP", nullptr);
+  maxOut->setEnabled(false);  // part of the design, never in use
+  buttons->addWidget(maxOut);
+  buttons->addWidget(makeButton("Command1", "Edit It!", nullptr, [this] { save(); }));
+  layout->addLayout(buttons);
+  resize(230, 380);
+}
+
+SOMIISram::SOMIISram(EditorWindow* owner) : EditorWindow(SramSettings(), owner) {
+  setObjectName(QStringLiteral("SOMIISram"));
+  setWindowTitle(QStringLiteral("SOMII - Sram Edit v1.12"));
+  setWindowIcon(LetterIcon(QStringLiteral("S2"), kIconColor));
+  setFields(SramFields());
+
+  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+  addExitItem(file, QStringLiteral("menufileexit"));
+  // The editor always works on the first block; the slot items only show that.
+  QMenu* slot = addMenu(QStringLiteral("MenuSlot"), QStringLiteral("&Slot"));
+  QAction* first = addItem(slot, QStringLiteral("MenuSlotSlot1"), QStringLiteral("Slot&1"), {});
+  first->setCheckable(true);
+  first->setChecked(true);
+  connect(first, &QAction::toggled, first, [first] { first->setChecked(true); });
+  addItem(slot, QStringLiteral("MenuSlotSlot2"), QStringLiteral("Slot&2"), {})->setEnabled(false);
+  addItem(slot, QStringLiteral("MenuSlotSlot3"), QStringLiteral("Slot&3"), {})->setEnabled(false);
+
+  // White at the top shading to red at the bottom.
+  auto* background = new Background;
+  background->setObjectName(QStringLiteral("Background"));
+  background->setBands(GradientForm(1, 255, 255, 255, 0, 255, 0));
+  setCentralWidget(background);
+  auto* grid = new QGridLayout(background);
+  constexpr int kPerCharacter = 11;
+  for (int c = 0; c < 3; ++c) {
+    grid->addWidget(MakeLabel(QStringLiteral("Label%1").arg(3 * kPerCharacter + 1 + c),
+                              QStringLiteral("Character %1").arg(c + 1)),
+                    0, 2 * c, 1, 2);
+  }
+  for (size_t i = 0; i < fields().size(); ++i) {
+    const int c = static_cast<int>(i) / kPerCharacter;
+    const int row = 1 + static_cast<int>(i) % kPerCharacter;
+    NumericBox* b = makeBox(fields()[i]);
+    grid->addWidget(
+        MakeLabel(QStringLiteral("Label%1").arg(i + 1), QString::fromStdString(SramCaption(i)), b),
+        row, 2 * c);
+    grid->addWidget(b, row, 2 * c + 1);
+  }
+  grid->addWidget(makeButton("Command1", "Load", nullptr, [this] { chooseFile(); }),
+                  kPerCharacter + 1, 0, 1, 3);
+  grid->addWidget(makeButton("Command2", "Save", nullptr, [this] { save(); }), kPerCharacter + 1, 3,
+                  1, 3);
+  resize(560, 400 + menuBar()->sizeHint().height());
+}
+
+QString SOMIIAbout::NoteText() {
+  return QStringLiteral(
+      "Well.........this about SaveGame Editor #50!!  Actually, more like 5 =).  But I'm getting "
+      "there.  I will add something that makes it so that you have 99 of everything in your "
+      "storage later.  I might also make a magic editor, probably not though.  I found something "
+      "that is an SRAM editor (the offsets) on Tervane's page.  In case you guys want to use that "
+      "instead.  I'd make one, but I'm not very experienced with checksums.");
+}
+
+// Black at the top shading to red at the bottom.
+SOMIIAbout::SOMIIAbout(QWidget* owner)
+    : NoteWindow(owner, QStringLiteral("SOMIIabout"), NoteText(), QSize(360, 260), ShadeForm(1)) {}
+
+}  // namespace sx::secret_of_mana_2
