@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "common/core/config_file.h"
+#include "common/core/zsnes.h"
 #include "common/frame/dialogs.h"
 #include "common/frame/keystrokes.h"
 #include "common/frame/numeric_box.h"
@@ -75,6 +76,16 @@ ErrorNumber NumberOf(FileProblem problem) {
 }
 
 }  // namespace
+
+EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle) {
+  EditorSettings s;
+  s.role.config = config;
+  s.fileKind = QString::fromLatin1(zsnes::kFileKind);
+  s.filePattern = QString::fromLatin1(zsnes::kFilePattern);
+  s.gameTitle = gameTitle;
+  s.fileSize = zsnes::kStateSize;
+  return s;
+}
 
 QRect Twips(int left, int top, int width, int height) {
   return QRect(left / 12, top / 12, width / 12, height / 12);
@@ -198,10 +209,10 @@ void EditorWindow::showAbout(const QString& title, const QString& text) {
 }
 
 void EditorWindow::addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
-                                 const QString& aboutText) {
+                                 const QString& aboutText, bool withLimit) {
   QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
   addLoadItem(file);
-  addLimitItem(file);
+  if (withLimit) addLimitItem(file);
   addExitItem(file);
   QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
   addItem(help, QStringLiteral("MenuHelpAbout"), aboutCaption,

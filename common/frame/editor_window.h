@@ -82,6 +82,11 @@ struct EditorSettings {
   Writes everySave;
 };
 
+// The settings of an editor of ZSNES savestates: its configuration name and game title, the open
+// dialog's "Zsnes Savestates (*.zst)" with the pattern "*.zs*", and files that hold both
+// work-RAM banks.
+EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle);
+
 // Another window this one opens.
 struct Link {
   QString windowClass;
@@ -147,9 +152,10 @@ class EditorWindow : public QMainWindow, public Loadable {
                    std::function<void()> action);
   // The about message box with the information icon.
   void showAbout(const QString& title, const QString& text);
-  // The newer editors' menus: File with Load, Limit and Exit; Help with the about box.
+  // The newer editors' menus: File with Load, Limit (where the window has it) and Exit; Help
+  // with the about box.
   void addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
-                     const QString& aboutText);
+                     const QString& aboutText, bool withLimit = true);
 
   // A button with its object name; `onClick` runs when it is clicked.
   QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,

@@ -2,8 +2,13 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/frame/editor_window.h"
 
@@ -25,6 +30,50 @@ void AddFieldRows(EditorWindow* window, QGridLayout* grid, int page) {
   }
 }
 
+void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const FieldGrid& layout) {
+  std::vector<const Field*> onPage;
+  for (const Field& f : window->fields()) {
+    if (f.page == page) onPage.push_back(&f);
+  }
+  for (const FieldGroup& group : layout.groups) {
+    QWidget* holder = nullptr;
+    if (group.frame.isEmpty()) {
+      holder = new QWidget;
+    } else {
+      auto* frame = new QGroupBox(group.caption);
+      frame->setObjectName(QStringLiteral("%1_%2").arg(group.frame).arg(page));
+      holder = frame;
+    }
+    auto* cells = new QGridLayout(holder);
+    // Each cell takes a label column and, per box, a box column (with a separator column before
+    // every box but the first), so the cells of one column line up from row to row.
+    size_t boxes = 1;
+    for (const auto& row : group.rows) {
+      for (const FieldCell& cell : row) boxes = std::max(boxes, cell.fields.size());
+    }
+    const int width = static_cast<int>(2 * boxes);
+    for (int r = 0; r < static_cast<int>(group.rows.size()); ++r) {
+      const auto& row = group.rows[static_cast<size_t>(r)];
+      for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+        const FieldCell& cell = row[static_cast<size_t>(c)];
+        const int first = c * width;
+        auto* label = new QLabel(cell.label);
+        cells->addWidget(label, r, first);
+        for (size_t b = 0; b < cell.fields.size(); ++b) {
+          const int index = cell.fields[b];
+          if (index < 0 || static_cast<size_t>(index) >= onPage.size()) continue;
+          QWidget* control = window->makeControl(*onPage[static_cast<size_t>(index)]);
+          if (b == 0) label->setBuddy(control);
+          const int column = first + 1 + 2 * static_cast<int>(b);
+          if (b > 0) cells->addWidget(new QLabel(layout.separator), r, column - 1, Qt::AlignCenter);
+          cells->addWidget(control, r, column);
+        }
+      }
+    }
+    grid->addWidget(holder, grid->rowCount(), 0, 1, 2);
+  }
+}
+
 QLabel* AddPageTitle(QGridLayout* grid, const QString& title) {
   auto* label = new QLabel(title);
   QFont big = label->font();
@@ -35,7 +84,8 @@ QLabel* AddPageTitle(QGridLayout* grid, const QString& title) {
   return label;
 }
 
-FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QWidget* parent) {
+FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QWidget* parent,
+                           const FieldGrid* layout) {
   FieldPages result;
   result.tabs = new QTabWidget(parent);
   result.tabs->setObjectName(QStringLiteral("TabStrip1"));
@@ -44,13 +94,36 @@ FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QW
     page->setObjectName(QStringLiteral("Picture1_%1").arg(k));
     auto* grid = new QGridLayout(page);
     grid->setColumnStretch(1, 1);
-    AddFieldRows(window, grid, k);
+    if (layout && k >= layout->firstPage) {
+      AddFieldGrid(window, grid, k, *layout);
+    } else {
+      AddFieldRows(window, grid, k);
+    }
     result.tabs->addTab(page, captions[k]);
     result.pages.push_back(page);
     result.layouts.push_back(grid);
   }
   result.tabs->setCurrentIndex(0);
   return result;
+}
+
+FieldPages BuildTabbedEditor(EditorWindow* window, const QStringList& captions,
+                             const FieldGrid* layout, const QStringList& actionButtons) {
+  auto* central = new QWidget;
+  window->setCentralWidget(central);
+  auto* column = new QVBoxLayout(central);
+  FieldPages pages = BuildFieldPages(window, captions, nullptr, layout);
+  column->addWidget(pages.tabs);
+  for (QGridLayout* grid : pages.layouts) grid->setRowStretch(grid->rowCount(), 1);
+  auto* buttons = new QHBoxLayout;
+  for (const QString& action : actionButtons) buttons->addWidget(window->makeActionButton(action));
+  buttons->addWidget(window->makeButton(QStringLiteral("Command1"), QStringLiteral("Save!"),
+                                        nullptr, [window] { window->save(); }));
+  buttons->addWidget(window->makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                                        nullptr, [window] { window->cancel(); }));
+  buttons->addStretch(1);
+  column->addLayout(buttons);
+  return pages;
 }
 
 }  // namespace sx

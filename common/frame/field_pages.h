@@ -1,5 +1,5 @@
 // Tab pages built from a field table: one page per caption, each field's label and box on the
-// page its table row names, in table order.
+// page its table row names, in table order, or laid out as a grid of labelled cells.
 #pragma once
 
 #include <QString>
@@ -15,14 +15,44 @@ namespace sx {
 
 class EditorWindow;
 
+// One cell of a page grid: a label, then the boxes of one or more of the page's fields (counted
+// from the page's first field in table order) with the grid's separator between them, as in
+// "HP [120] / [150]".
+struct FieldCell {
+  QString label;
+  std::vector<int> fields;
+};
+
+// Rows of cells, standing in a group box when `frame` names one: element `<frame>_<page>` of a
+// control array, captioned `caption`.
+struct FieldGroup {
+  QString frame;
+  QString caption;
+  std::vector<std::vector<FieldCell>> rows;
+};
+
+// The layout of every page from `firstPage` on, the same on each: groups top to bottom.
+struct FieldGrid {
+  int firstPage = 1;
+  std::vector<FieldGroup> groups;
+  QString separator = QStringLiteral("/");
+};
+
 struct FieldPages {
   QTabWidget* tabs = nullptr;         // "TabStrip1"
   std::vector<QWidget*> pages;        // "Picture1_0", "Picture1_1", ...
   std::vector<QGridLayout*> layouts;  // two columns: label, box
 };
 
+// Pages laid out one row a field, but those that `layout` lays out.
 FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions,
-                           QWidget* parent = nullptr);
+                           QWidget* parent = nullptr, const FieldGrid* layout = nullptr);
+
+// A tabbed editor window's whole face: the pages above a row of buttons, the given action
+// buttons first, then "Save!" (Command1) and "Cancel" (Command2).
+FieldPages BuildTabbedEditor(EditorWindow* window, const QStringList& captions,
+                             const FieldGrid* layout = nullptr,
+                             const QStringList& actionButtons = {});
 
 // A page's title in large letters, above its fields.
 QLabel* AddPageTitle(QGridLayout* grid, const QString& title);
@@ -30,5 +60,9 @@ QLabel* AddPageTitle(QGridLayout* grid, const QString& title);
 // Adds a label and a box for each field of the window's table to the given grid (for windows
 // without tabs).
 void AddFieldRows(EditorWindow* window, QGridLayout* grid, int page = 0);
+
+// Adds the groups of a grid, with a control for each field of the page that a cell names, below
+// what the given grid already holds.
+void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const FieldGrid& layout);
 
 }  // namespace sx

@@ -11,16 +11,6 @@
 
 namespace sx {
 
-EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle) {
-  EditorSettings s;
-  s.role.config = config;
-  s.fileKind = QString::fromLatin1(zsnes::kFileKind);
-  s.filePattern = QString::fromLatin1(zsnes::kFilePattern);
-  s.gameTitle = gameTitle;
-  s.fileSize = zsnes::kStateSize;
-  return s;
-}
-
 QStringList GeneralAnd(const std::vector<std::string>& names) {
   QStringList tabs = {QStringLiteral("General")};
   for (const std::string& name : names) tabs << QString::fromStdString(name);

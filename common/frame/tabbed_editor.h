@@ -31,9 +31,6 @@ struct TabbedEditorSpec {
 // The tabs "General" and one for each name.
 QStringList GeneralAnd(const std::vector<std::string>& names);
 
-// The settings of an editor of ZSNES savestates, remembered under `config`.
-EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle);
-
 class TabbedEditor : public EditorWindow {
   Q_OBJECT
  public:

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -100,6 +102,29 @@ QString Sandbox::path(const QString& name) const {
   return QString::fromStdString(file(name.toStdString()));
 }
 
+QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const char* menuItem,
+                      const char* windowClass) {
+  setMainWindowShow(showMain);
+  showMain();
+  QWidget* main = findWindow(QStringLiteral("form1"));
+  EXPECT_NE(main, nullptr);
+  if (!main) return nullptr;
+  QAction* item = main->findChild<QAction*>(menuItem);
+  EXPECT_NE(item, nullptr) << menuItem;
+  if (!item) return nullptr;
+  EXPECT_TRUE(item->isEnabled()) << menuItem;
+  item->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(findWindow(QStringLiteral("form1")), nullptr);
+  setMainWindowShow([&box] { ++box.mainWindowShown; });
+  QWidget* w = findWindow(QString::fromUtf8(windowClass));
+  EXPECT_NE(w, nullptr) << windowClass;
+  if (w) {
+    EXPECT_TRUE(w->isVisible());
+  }
+  return w;
+}
+
 NumericBox* BoxOf(QWidget* window, int n) {
   return window->findChild<NumericBox*>(QStringLiteral("Text%1").arg(n));
 }
@@ -109,7 +134,16 @@ QString BoxText(QWidget* window, int n) {
 }
 
 void TypeInto(QWidget* window, int n, const QString& text) {
-  NumericBox* b = BoxOf(window, n);
+  TypeInto(window, QStringLiteral("Text%1").arg(n), text);
+}
+
+void TypeInto(QWidget* window, const QString& control, const QString& text) {
+  QWidget* found = window->findChild<QWidget*>(control);
+  ASSERT_NE(found, nullptr) << control.toStdString();
+  // An editable list box is typed into through its own text box.
+  auto* combo = qobject_cast<QComboBox*>(found);
+  QLineEdit* b = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(found);
+  ASSERT_NE(b, nullptr) << control.toStdString();
   b->selectAll();
   QTest::keyClick(b, Qt::Key_Backspace);
   QTest::keyClicks(b, text);
@@ -138,12 +172,23 @@ QStringList ItemNames(const QWidget* menu) {
 void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
                     const std::string& file, const QString& title,
                     std::initializer_list<Refusal> cases) {
+  std::vector<NamedRefusal> named;
+  for (const Refusal& c : cases)
+    named.push_back({QStringLiteral("Text%1").arg(c.box), c.text, c.message});
+  ExpectRefusals(box, window, save, cancel, file, title, named);
+}
+
+void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
+                    const std::string& file, const QString& title,
+                    const std::vector<NamedRefusal>& cases) {
   const Bytes before = box.readFile(file);
-  for (const Refusal& c : cases) {
-    SCOPED_TRACE(QStringLiteral("Text%1 \"%2\"").arg(c.box).arg(c.text).toStdString());
+  for (const NamedRefusal& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(c.control, c.text).toStdString());
     Click(window, cancel);
     box.dialogs.messages.clear();
-    BoxOf(window, c.box)->setText(c.text);
+    QWidget* control = window->findChild<QWidget*>(c.control);
+    ASSERT_NE(control, nullptr);
+    SetControlText(control, c.text);
     Click(window, save);
     ASSERT_EQ(box.dialogs.messages.size(), 1u);
     EXPECT_EQ(box.dialogs.messages[0].title, title);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -84,11 +85,19 @@ class Sandbox : public TempFiles {
   ScriptedDialogs dialogs;
 };
 
+// Shows the main window through `showMain` (the program's own), picks `menuItem` of its Editors
+// menu as a person would and returns the window of `windowClass` that opened. From then on the
+// main window's Show is counted in the sandbox again.
+QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const char* menuItem,
+                      const char* windowClass);
+
 // A window's numeric box TextN, and what a person does with the controls.
 NumericBox* BoxOf(QWidget* window, int n);
 QString BoxText(QWidget* window, int n);
 // Selects the box's text, erases it and types the new text key by key.
 void TypeInto(QWidget* window, int n, const QString& text);
+// The same for a control named otherwise (an array's "Text3_0", an editable list box).
+void TypeInto(QWidget* window, const QString& control, const QString& text);
 void Click(QWidget* window, const char* button);
 QAction* Item(QWidget* window, const char* action);
 // The captions and the object names of a menu's (or a menu bar's) items, in their order.
@@ -107,6 +116,15 @@ struct Refusal {
 void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
                     const std::string& file, const QString& title,
                     std::initializer_list<Refusal> cases);
+// The same for controls named otherwise (a control array's "Text3_0", a list box).
+struct NamedRefusal {
+  QString control;
+  QString text;
+  QString message;
+};
+void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
+                    const std::string& file, const QString& title,
+                    const std::vector<NamedRefusal>& cases);
 
 // Closes and deletes every top-level window left over from a test.
 void CloseAllWindows();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core/fields.h"
+#include "common/core/zsnes.h"
 
 namespace sx::sailor_moon {
 
@@ -88,7 +89,7 @@ const FieldTable& SramFields();
 
 // The smallest file of each kind: a savestate holds both work-RAM banks; a battery-RAM image
 // reaches at least the second block's last value.
-inline constexpr uint64_t kSavestateSize = 0xC13 + 0x20000;
+inline constexpr uint64_t kSavestateSize = zsnes::kStateSize;
 inline constexpr uint64_t kSramSize = 0x166B;
 
 // A file is a savestate when the first two of the last three characters of its name are "zs",

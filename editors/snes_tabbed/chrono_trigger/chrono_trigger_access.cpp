@@ -51,9 +51,7 @@ FieldTable MakeFields() {
     records.slots.push_back(
         {kCharacters[page].name, kCharacters[page].record, static_cast<int>(page) + 1});
   }
-  const FieldTable characters = ExpandRecords(records);
-  table.insert(table.end(), characters.begin(), characters.end());
-  return table;
+  return WithRecords(std::move(table), records);
 }
 
 }  // namespace

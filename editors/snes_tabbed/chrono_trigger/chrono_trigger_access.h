@@ -40,7 +40,7 @@ inline constexpr std::array<Character, 7> kCharacters = {{
 const FieldTable& Fields();
 
 // The smallest savestate: both work-RAM banks.
-inline constexpr uint64_t kStateSize = zsnes::Ram7F(0x10000);
+inline constexpr uint64_t kStateSize = zsnes::kStateSize;
 
 // Item identifiers the item fill leaves out.
 bool LeftOutItem(int identifier);

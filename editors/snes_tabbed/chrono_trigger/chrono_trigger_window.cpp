@@ -17,13 +17,8 @@ namespace sx::chrono_trigger {
 namespace {
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("ChronoTriggerSaveGameEditor");
-  s.fileKind = QStringLiteral("Zsnes Savestates");
-  s.filePattern = QStringLiteral("*.zs*");
-  s.gameTitle = QStringLiteral("Chrono Trigger");
-  s.fileSize = kStateSize;
-  return s;
+  return ZsnesSettings(QStringLiteral("ChronoTriggerSaveGameEditor"),
+                       QStringLiteral("Chrono Trigger"));
 }
 
 }  // namespace

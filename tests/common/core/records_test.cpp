@@ -253,6 +253,17 @@ TEST(Records, NoSlotsOrNoFieldsExpandToNothing) {
   EXPECT_TRUE(ExpandRecords(noFields).empty());
 }
 
+TEST(Records, GeneralFieldsFirstThenTheRecords) {
+  RecordSet set;
+  set.base = 0x10;
+  set.stride = 4;
+  set.first = 2;
+  set.slots = {{"Ann", 0, 1}};
+  set.fields = {Plain("HP", 0)};
+  ExpectRows(WithRecords({{.control = "Text1", .label = "Money", .offset = 0x40}}, set),
+             {{"Text1", "Money", 0x40, 0}, {"Text2", "Ann HP", 0x10, 1}});
+}
+
 TEST(Records, ExpandedTableReadsAndWritesAtTheRecordPlaces) {
   RecordSet set;
   set.base = 2;

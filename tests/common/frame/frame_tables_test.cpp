@@ -6,10 +6,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -657,6 +660,46 @@ TEST_F(Tables, PagesPastThoseInReachAreKeptButNeverPagedTo) {
   w->box("Text3")->setText("9");
   ASSERT_TRUE(w->save());
   EXPECT_EQ(box.readFile(save), expected({{2, {9}}}));
+TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
+  auto* w = static_cast<EditorWindow*>(showWindow("W", [] {
+    auto* e = new EditorWindow(Settings("W"));
+    e->setFields({{.control = "Text1", .label = "Money", .offset = 0, .page = 0},
+                  {.control = "Text2_1", .label = "A Level", .offset = 1, .page = 1},
+                  {.control = "Text3_1", .label = "A HP", .offset = 2, .page = 1},
+                  {.control = "Text4_1", .label = "A HP", .offset = 3, .page = 1},
+                  {.control = "Text2_2", .label = "B Level", .offset = 4, .page = 2},
+                  {.control = "Text3_2", .label = "B HP", .offset = 5, .page = 2},
+                  {.control = "Text4_2", .label = "B HP", .offset = 6, .page = 2}});
+    e->addNewerMenus("A&bout", "About", "text", /*withLimit=*/false);
+    static const FieldGrid grid{
+        .firstPage = 1,
+        .groups = {{.frame = "Frame1", .caption = "General", .rows = {{{"HP", {1, 2}}}}},
+                   {.rows = {{{"Level", {0}}}}}}};
+    FieldPages pages = BuildFieldPages(e, {"General", "A", "B"}, nullptr, &grid);
+    e->setCentralWidget(pages.tabs);
+    return static_cast<QWidget*>(e);
+  }));
+  EXPECT_TRUE(w->bindingProblems().empty());
+  EXPECT_EQ(w->findChild<QAction*>("MenuFileLimit"), nullptr);
+  ASSERT_NE(w->findChild<QAction*>("MenuFileLoad"), nullptr);
+  auto* tabs = w->findChild<QTabWidget*>("TabStrip1");
+  for (int page : {1, 2}) {
+    auto* frame = w->findChild<QGroupBox*>(QStringLiteral("Frame1_%1").arg(page));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), "General");
+    EXPECT_TRUE(tabs->widget(page)->isAncestorOf(frame));
+    // "HP", the left box, "/", the right box, in one row of the frame.
+    auto* cells = static_cast<QGridLayout*>(frame->layout());
+    auto at = [&](int column) { return cells->itemAtPosition(0, column)->widget(); };
+    EXPECT_EQ(static_cast<QLabel*>(at(0))->text(), "HP");
+    EXPECT_EQ(at(1), w->box(QStringLiteral("Text3_%1").arg(page)));
+    EXPECT_EQ(static_cast<QLabel*>(at(2))->text(), "/");
+    EXPECT_EQ(at(3), w->box(QStringLiteral("Text4_%1").arg(page)));
+    EXPECT_FALSE(frame->isAncestorOf(w->box(QStringLiteral("Text2_%1").arg(page))));
+    EXPECT_TRUE(tabs->widget(page)->isAncestorOf(w->box(QStringLiteral("Text2_%1").arg(page))));
+  }
+  EXPECT_TRUE(tabs->widget(0)->isAncestorOf(w->box("Text1")));
+  EXPECT_EQ(w->findChild<QGroupBox*>("Frame1_0"), nullptr);
 }
 
 }  // namespace

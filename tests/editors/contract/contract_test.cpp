@@ -32,13 +32,16 @@ struct Row {
 // clang-format off
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
+      {"BOFII", "bof2.zst", 0x20C13},
       {"CTrigger", "ct.zst", 0x20C13},
+      {"EarthBound", "earthbound.zst", 0x20C13},
       {"FFV", "ff5.zst", 0x20C13},
       {"FFVhero", "ff5.zst", 0x20C13},
       {"FFVlenna", "ff5.zst", 0x20C13},
       {"FFVcara", "ff5.zst", 0x20C13},
       {"FFVfaris", "ff5.zst", 0x20C13},
       {"LufiaII", "lufia2.zst", 0x20C13},
+      {"MagicKnightRayearth", "rayearth.zst", 0x20C13},
       {"PS4", "ps4.gs0", 0x12478},
       {"PS4alys", "ps4.gs0", 0x12478},
       {"PS4chaz", "ps4.gs0", 0x12478},
@@ -57,6 +60,7 @@ const std::vector<Row>& Rows() {
       {"SailorMoon", "moon.srm", 0x2000},
       {"SOE", "evermore.zst", 0x20C13},
       {"SOM", "mana.zst", 0x20C13},
+      {"SeventhSaga", "7thsaga.zst", 0x20C13},
       {"SOMII", "som2.zst", 0x20C13},
       {"SOMIICharacter1", "som2.zst", 0x20C13},
       {"SOMIICharacter2", "som2.zst", 0x20C13},
