@@ -12,7 +12,6 @@
 #include "editors/snes_tabbed/secret_of_mana/secret_of_mana_window.h"
 #include "editors/snes_tabbed/tales_of_phantasia/tales_of_phantasia_window.h"
 #include "editors/snes_tabbed/breath_of_fire_2/breath_of_fire_2_window.h"
-#include "editors/snes_tabbed/chrono_trigger/chrono_trigger_window.h"
 #include "editors/snes_tabbed/earthbound/earthbound_window.h"
 #include "editors/snes_tabbed/magic_knight_rayearth/magic_knight_rayearth_window.h"
 #include "editors/snes_tabbed/seventh_saga/seventh_saga_window.h"
@@ -47,8 +46,6 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFF5", "&Final Fantasy V", "FFV", &Make<final_fantasy_5::FFV>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoIllusionOfGaia", "&Illusion of Gaia", "Illusion", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII", &Make<lufia_2::LufiaII>},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMagicKnightRayearth", "Magic Knight &Rayearth", "MagicKnightRayearth", nullptr},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMagicKnightRayearth", "Magic Knight &Rayearth", "MagicKnightRayearth", &Make<magic_knight_rayearth::MagicKnightRayearth>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaMan9", "Me&ga Man 9", "MegaMan9", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaManX", "Mega Man &X", "MegaManX", nullptr},

@@ -660,6 +660,8 @@ TEST_F(Tables, PagesPastThoseInReachAreKeptButNeverPagedTo) {
   w->box("Text3")->setText("9");
   ASSERT_TRUE(w->save());
   EXPECT_EQ(box.readFile(save), expected({{2, {9}}}));
+}
+
 TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
   auto* w = static_cast<EditorWindow*>(showWindow("W", [] {
     auto* e = new EditorWindow(Settings("W"));
