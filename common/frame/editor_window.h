@@ -113,6 +113,12 @@ void setAppFolder(const QString& folder);
 QString ControlText(const QWidget* control);
 void SetControlText(QWidget* control, const QString& text);
 
+// Which items the newer editors' File menu holds besides Load and Exit.
+struct FileItems {
+  bool save = false;  // "&Save" (MenuFileSave), after Load
+  bool limit = true;  // "L&imit"
+};
+
 class EditorWindow : public QMainWindow, public Loadable {
   Q_OBJECT
  public:
@@ -131,6 +137,8 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool loaded() const { return loaded_; }
   // What the configuration file will hold when the window closes.
   QString rememberedPath() const { return remembered_; }
+  // Whether the window's start-up found and read its configuration file.
+  bool configRead() const { return configRead_; }
   bool limitChecked() const;
   bool backupChecked() const;
 
@@ -146,9 +154,9 @@ class EditorWindow : public QMainWindow, public Loadable {
                    std::function<void()> action);
   // The about message box with the information icon.
   void showAbout(const QString& title, const QString& text);
-  // The newer editors' menus: File with Load, Limit and Exit; Help with the about box.
+  // The newer editors' menus: File with Load, (Save,) (Limit and) Exit; Help with the about box.
   void addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
-                     const QString& aboutText);
+                     const QString& aboutText, const FileItems& items = {});
 
   // A button with its object name; `onClick` runs when it is clicked.
   QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
@@ -236,6 +244,7 @@ class EditorWindow : public QMainWindow, public Loadable {
   QPointer<EditorWindow> owner_;
   QString thisFile_;
   QString remembered_;
+  bool configRead_ = false;
   bool loaded_ = false;
   bool bound_ = false;
   FieldTable fields_;

@@ -216,6 +216,16 @@ TEST_F(Frame_, LoadThatCannotBeDoneKeepsPathAndValues) {
   EXPECT_TRUE(box.dialogs.messages.empty());
 }
 
+TEST_F(Frame_, TellsWhetherStartUpFoundItsConfigurationFile) {
+  Sample* w = open();
+  EXPECT_FALSE(w->configRead());
+  w->close();  // writes an empty line
+  w = open();
+  EXPECT_TRUE(w->configRead());
+  EXPECT_EQ(w->rememberedPath(), QString());
+  EXPECT_FALSE(w->loaded());
+}
+
 TEST_F(Frame_, RememberedFileMissingAtStartUpIsQuietAndStillRemembered) {
   box.writeConfig("Sample", box.file("gone.sav") + "\r\n");
   Sample* w = open();
