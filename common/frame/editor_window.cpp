@@ -75,6 +75,16 @@ ErrorNumber NumberOf(FileProblem problem) {
 
 }  // namespace
 
+EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, uint64_t fileSize) {
+  EditorSettings s;
+  s.role.config = config;
+  s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
+  s.filePattern = QStringLiteral("*.zs*");
+  s.gameTitle = gameTitle;
+  s.fileSize = fileSize;
+  return s;
+}
+
 QRect Twips(int left, int top, int width, int height) {
   return QRect(left / 12, top / 12, width / 12, height / 12);
 }

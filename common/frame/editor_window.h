@@ -81,6 +81,11 @@ struct EditorSettings {
   Writes everySave;
 };
 
+// What most editors start from: the path remembered in the configuration file `config`, ZSNES
+// savestates ("Zsnes Savestates (*.zst)", opened through "*.zs*"), messages titled `gameTitle`,
+// and files of at least `fileSize` bytes.
+EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, uint64_t fileSize);
+
 // Another window this one opens.
 struct Link {
   QString windowClass;

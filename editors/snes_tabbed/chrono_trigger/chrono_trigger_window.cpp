@@ -14,20 +14,6 @@
 
 namespace sx::chrono_trigger {
 
-namespace {
-
-EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("ChronoTriggerSaveGameEditor");
-  s.fileKind = QStringLiteral("Zsnes Savestates");
-  s.filePattern = QStringLiteral("*.zs*");
-  s.gameTitle = QStringLiteral("Chrono Trigger");
-  s.fileSize = kStateSize;
-  return s;
-}
-
-}  // namespace
-
 QString CTrigger::AboutText() {
   const QStringList lines = {
       QStringLiteral("This program can only do Zsnes Savestate files so far"),
@@ -49,7 +35,9 @@ QString CTrigger::AboutText() {
   return lines.join(QStringLiteral("\r\n"));
 }
 
-CTrigger::CTrigger() : EditorWindow(Settings()) {
+CTrigger::CTrigger()
+    : EditorWindow(ZsnesSettings(QStringLiteral("ChronoTriggerSaveGameEditor"),
+                                 QStringLiteral("Chrono Trigger"), kStateSize)) {
   setObjectName(QStringLiteral("CTrigger"));
   setWindowTitle(QStringLiteral("Chrono Trigger v1.14"));
   setWindowIcon(LetterIcon(QStringLiteral("CT"), QColor(30, 90, 170)));
