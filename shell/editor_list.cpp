@@ -3,6 +3,10 @@
 #include "editors/gameboy_nes/pokemon/pokemon_window.h"
 #include "editors/genesis/phantasy_star_4/phantasy_star_4_window.h"
 #include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
+#include "editors/snes_single/illusion_of_gaia/illusion_of_gaia_window.h"
+#include "editors/snes_single/terranigma/terranigma_window.h"
+#include "editors/snes_single/tokimeki_memorial/tokimeki_memorial_window.h"
+#include "editors/snes_single/zelda_3/zelda_3_window.h"
 #include "editors/snes_tabbed/chrono_trigger/chrono_trigger_window.h"
 
 namespace sx {
@@ -33,7 +37,7 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoEarthBound", "&EarthBound", "EarthBound", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFinalFantasy3", "Final Fantasy &3", "FF3", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFF5", "&Final Fantasy V", "FFV", nullptr},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoIllusionOfGaia", "&Illusion of Gaia", "Illusion", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoIllusionOfGaia", "&Illusion of Gaia", "Illusion", &Make<illusion_of_gaia::Illusion>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMagicKnightRayearth", "Magic Knight &Rayearth", "MagicKnightRayearth", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaMan9", "Me&ga Man 9", "MegaMan9", nullptr},
@@ -45,10 +49,10 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM2", "&Secret of Mana II", "SOMII", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG", nullptr},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTalesofPhantasia", "Tales of &Phantasia", "Tales", nullptr},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTerranigma", "&Terranigma", "Terranigma", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTerranigma", "&Terranigma", "Terranigma", &Make<terranigma::Terranigma>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTheKingOfDragons", "The &King of Dragons", "TKOD", nullptr},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTokimekiMemorial", "Tok&imeki Memorial", "Tokimeki", nullptr},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoZelda3", "&Zelda 3", "Zelda3", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTokimekiMemorial", "Tok&imeki Memorial", "Tokimeki", &Make<tokimeki_memorial::Tokimeki>},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoZelda3", "&Zelda 3", "Zelda3", &Make<zelda_3::Zelda3>},
   };
   // clang-format on
   return editors;

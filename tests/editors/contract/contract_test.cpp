@@ -33,6 +33,10 @@ struct Row {
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {"CTrigger", "ct.zst", 0x20C13},
+      {"Illusion", "gaia.zst", 0x16D7},
+      {"Terranigma", "terranigma.zst", 0x1272},
+      {"Tokimeki", "tokimeki.zst", 0x1725},
+      {"Zelda3", "zelda.zst", 0xFF8F},
       {"PS4", "ps4.gs0", 0x12478},
       {"PS4alys", "ps4.gs0", 0x12478},
       {"PS4chaz", "ps4.gs0", 0x12478},
