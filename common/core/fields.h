@@ -85,7 +85,8 @@ enum class Shown : uint8_t {
   Check,    // a check box: the field's flag
   Caption,  // a read-only box whose click switches between the flag's two captions
   Label,    // a label showing the value
-  Stepper,  // a label whose click steps the value 1, 2, ... up to stepTop and back to 1
+  Stepper,  // a label whose click steps the value 1, 2, ... up to stepTop and back to 1 (a
+            // value above stepTop steps on up to the width's highest, then back to 1)
 };
 
 // A field shown as a two-state control.

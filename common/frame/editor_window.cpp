@@ -77,13 +77,13 @@ ErrorNumber NumberOf(FileProblem problem) {
 
 }  // namespace
 
-EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle) {
+EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, uint64_t fileSize) {
   EditorSettings s;
   s.role.config = config;
   s.fileKind = QString::fromLatin1(zsnes::kFileKind);
   s.filePattern = QString::fromLatin1(zsnes::kFilePattern);
   s.gameTitle = gameTitle;
-  s.fileSize = zsnes::kStateSize;
+  s.fileSize = fileSize;
   return s;
 }
 
@@ -209,10 +209,12 @@ void EditorWindow::showAbout(const QString& title, const QString& text) {
 }
 
 void EditorWindow::addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
-                                 const QString& aboutText, bool withLimit) {
+                                 const QString& aboutText, const FileItems& items) {
   QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
   addLoadItem(file);
-  if (withLimit) addLimitItem(file);
+  if (items.save)
+    addItem(file, QStringLiteral("MenuFileSave"), QStringLiteral("&Save"), [this] { save(); });
+  if (items.limit) addLimitItem(file);
   addExitItem(file);
   QMenu* help = addMenu(QStringLiteral("MenuHelp"), QStringLiteral("&Help"));
   addItem(help, QStringLiteral("MenuHelpAbout"), aboutCaption,
@@ -297,11 +299,14 @@ QWidget* EditorWindow::makeControl(const Field& field, QWidget* parent) {
       label->setObjectName(name);
       label->setProperty(kStepTop, qint64(field.stepTop));
       const qint64 top = field.stepTop;
-      label->onClick = [label, top] {
+      const qint64 highest = field.highest();
+      label->onClick = [label, top, highest] {
         bool ok = false;
         const qint64 now = label->text().toLongLong(&ok);
         if (!ok) return;  // nothing shown yet
-        label->setText(QString::number(now >= top ? 1 : now + 1));
+        // Only the top step goes back to 1: a value above it from the file counts on up, but
+        // never past what the field can store.
+        label->setText(QString::number(now == top || now >= highest ? 1 : now + 1));
       };
       return label;
     }
@@ -501,6 +506,7 @@ void EditorWindow::formLoad() {
   if (role.path == PathFrom::Config && !role.config.isEmpty()) {
     const std::string cfg = ConfigFilePath(appFolder().toStdString(), role.config.toStdString());
     if (std::optional<std::string> path = ReadConfigFile(cfg)) {
+      configRead_ = true;
       remembered_ = QString::fromStdString(*path);
       // A remembered file that cannot be loaded stays quiet here, and the window acts as if no
       // file were chosen; the configuration file keeps naming it.

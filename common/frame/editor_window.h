@@ -16,6 +16,7 @@
 #include "common/core/key_strings.h"
 #include "common/core/messages.h"
 #include "common/core/save_file.h"
+#include "common/core/zsnes.h"
 #include "common/core/table_check.h"
 #include "common/frame/windows.h"
 
@@ -82,10 +83,11 @@ struct EditorSettings {
   Writes everySave;
 };
 
-// The settings of an editor of ZSNES savestates: its configuration name and game title, the open
-// dialog's "Zsnes Savestates (*.zst)" with the pattern "*.zs*", and files that hold both
-// work-RAM banks.
-EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle);
+// What most editors start from: the path remembered in the configuration file `config`, ZSNES
+// savestates ("Zsnes Savestates (*.zst)", opened through "*.zs*"), messages titled `gameTitle`,
+// and files of at least `fileSize` bytes (both work-RAM banks, unless the editor says less).
+EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle,
+                             uint64_t fileSize = zsnes::kStateSize);
 
 // Another window this one opens.
 struct Link {
@@ -119,6 +121,12 @@ void setAppFolder(const QString& folder);
 QString ControlText(const QWidget* control);
 void SetControlText(QWidget* control, const QString& text);
 
+// Which items the newer editors' File menu holds besides Load and Exit.
+struct FileItems {
+  bool save = false;  // "&Save" (MenuFileSave), after Load
+  bool limit = true;  // "L&imit"
+};
+
 class EditorWindow : public QMainWindow, public Loadable {
   Q_OBJECT
  public:
@@ -137,6 +145,8 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool loaded() const { return loaded_; }
   // What the configuration file will hold when the window closes.
   QString rememberedPath() const { return remembered_; }
+  // Whether the window's start-up found and read its configuration file.
+  bool configRead() const { return configRead_; }
   bool limitChecked() const;
   bool backupChecked() const;
 
@@ -152,10 +162,9 @@ class EditorWindow : public QMainWindow, public Loadable {
                    std::function<void()> action);
   // The about message box with the information icon.
   void showAbout(const QString& title, const QString& text);
-  // The newer editors' menus: File with Load, Limit (where the window has it) and Exit; Help
-  // with the about box.
+  // The newer editors' menus: File with Load, (Save,) (Limit and) Exit; Help with the about box.
   void addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
-                     const QString& aboutText, bool withLimit = true);
+                     const QString& aboutText, const FileItems& items = {});
 
   // A button with its object name; `onClick` runs when it is clicked.
   QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
@@ -247,6 +256,7 @@ class EditorWindow : public QMainWindow, public Loadable {
   QPointer<EditorWindow> owner_;
   QString thisFile_;
   QString remembered_;
+  bool configRead_ = false;
   bool loaded_ = false;
   bool bound_ = false;
   FieldTable fields_;

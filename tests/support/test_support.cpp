@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -167,6 +168,27 @@ QStringList ItemNames(const QWidget* menu) {
   QStringList out;
   for (QAction* a : menu->actions()) out << a->objectName();
   return out;
+}
+
+QStringList MenuItems(QWidget* window, const char* menu) {
+  QStringList names;
+  if (auto* m = window->findChild<QMenu*>(menu)) {
+    for (QAction* a : m->actions()) names << a->objectName();
+  }
+  return names;
+}
+
+QStringList AboutLines(Sandbox& box, QWidget* window, const QString& title) {
+  box.dialogs.messages.clear();
+  Item(window, "MenuHelpAbout")->trigger();
+  if (box.dialogs.messages.size() != 1u) {
+    ADD_FAILURE() << box.dialogs.messages.size() << " boxes shown";
+    return {};
+  }
+  const ShownMessage& m = box.dialogs.messages[0];
+  EXPECT_EQ(m.title, title);
+  EXPECT_EQ(m.icon, dialogs::Icon::Information);
+  return m.text.split(QStringLiteral("\r\n"));
 }
 
 void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,

@@ -15,6 +15,7 @@
 #include "common/core/save_file.h"
 #include "common/frame/dialogs.h"
 #include "common/frame/keystrokes.h"
+#include "common/frame/windows.h"
 #include "tests/support/files.h"
 
 class QAction;
@@ -90,6 +91,31 @@ class Sandbox : public TempFiles {
 // main window's Show is counted in the sandbox again.
 QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const char* menuItem,
                       const char* windowClass);
+// The fixture of one editor window's tests: a sandbox holding one patterned save file, and the
+// window loaded afresh as its menu item would show it, with or without that file remembered.
+template <class W>
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest(const char* windowClass, std::string config, const std::string& fileName, size_t size)
+      : state(box.makeFile(fileName, size)),
+        windowClass_(windowClass),
+        config_(std::move(config)) {}
+
+  W* open() { return showWindow<W>(windowClass_); }
+  W* openWithState() {
+    box.writeConfig(config_, state + "\r\n");
+    return open();
+  }
+  void poke(size_t offset, const Bytes& bytes) { box.poke(state, offset, bytes); }
+  Bytes file() const { return box.readFile(state); }
+
+  Sandbox box;
+  std::string state;  // the save file
+
+ private:
+  QString windowClass_;
+  std::string config_;
+};
 
 // A window's numeric box TextN, and what a person does with the controls.
 NumericBox* BoxOf(QWidget* window, int n);
@@ -103,6 +129,11 @@ QAction* Item(QWidget* window, const char* action);
 // The captions and the object names of a menu's (or a menu bar's) items, in their order.
 QStringList ItemCaptions(const QWidget* menu);
 QStringList ItemNames(const QWidget* menu);
+// The object names of the items of the window's menu `menu` (its object name), in order.
+QStringList MenuItems(QWidget* window, const char* menu);
+// Triggers Help > About (MenuHelpAbout): exactly one box, with the information icon and `title`,
+// must show; returns its text split at CR LF (nothing when the box is not so).
+QStringList AboutLines(Sandbox& box, QWidget* window, const QString& title);
 
 // A value a save must refuse: the text pasted into box TextN, and the message that names it.
 struct Refusal {

@@ -14,15 +14,6 @@
 
 namespace sx::chrono_trigger {
 
-namespace {
-
-EditorSettings Settings() {
-  return ZsnesSettings(QStringLiteral("ChronoTriggerSaveGameEditor"),
-                       QStringLiteral("Chrono Trigger"));
-}
-
-}  // namespace
-
 QString CTrigger::AboutText() {
   const QStringList lines = {
       QStringLiteral("This program can only do Zsnes Savestate files so far"),
@@ -44,7 +35,9 @@ QString CTrigger::AboutText() {
   return lines.join(QStringLiteral("\r\n"));
 }
 
-CTrigger::CTrigger() : EditorWindow(Settings()) {
+CTrigger::CTrigger()
+    : EditorWindow(ZsnesSettings(QStringLiteral("ChronoTriggerSaveGameEditor"),
+                                 QStringLiteral("Chrono Trigger"), kStateSize)) {
   setObjectName(QStringLiteral("CTrigger"));
   setWindowTitle(QStringLiteral("Chrono Trigger v1.14"));
   setWindowIcon(LetterIcon(QStringLiteral("CT"), QColor(30, 90, 170)));

@@ -56,7 +56,7 @@ EarthBound::EarthBound() : EditorWindow(Settings()) {
   setFields(Fields());
   setActions(ToggleActions());
   // No Limit item: nothing here is held to a maximum.
-  addNewerMenus(QStringLiteral("A&bout"), kAboutTitle, AboutText(), /*withLimit=*/false);
+  addNewerMenus(QStringLiteral("A&bout"), kAboutTitle, AboutText(), {.limit = false});
   QStringList captions;
   for (int c = 1; c <= kCharacters; ++c) captions << QStringLiteral("Character %1").arg(c);
   BuildTabbedEditor(this, captions, &CharacterPage(), {QStringLiteral("Command3")});

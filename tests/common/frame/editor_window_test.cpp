@@ -216,6 +216,26 @@ TEST_F(Frame_, LoadThatCannotBeDoneKeepsPathAndValues) {
   EXPECT_TRUE(box.dialogs.messages.empty());
 }
 
+TEST(ZsnesSettings, SavestatesRememberedInTheirConfigurationFile) {
+  const EditorSettings s = ZsnesSettings("Zelda3", "Zelda 3", 0xFF8F);
+  EXPECT_EQ(s.role.path, PathFrom::Config);
+  EXPECT_EQ(s.role.config, "Zelda3");
+  EXPECT_EQ(s.gameTitle, "Zelda 3");
+  EXPECT_EQ(s.fileSize, 0xFF8Fu);
+  EXPECT_EQ(dialogs::openFilter(s.fileKind, s.filePattern),
+            "Zsnes Savestates (*.zs*);;All Files (*.*)");
+}
+
+TEST_F(Frame_, TellsWhetherStartUpFoundItsConfigurationFile) {
+  Sample* w = open();
+  EXPECT_FALSE(w->configRead());
+  w->close();  // writes an empty line
+  w = open();
+  EXPECT_TRUE(w->configRead());
+  EXPECT_EQ(w->rememberedPath(), QString());
+  EXPECT_FALSE(w->loaded());
+}
+
 TEST_F(Frame_, RememberedFileMissingAtStartUpIsQuietAndStillRemembered) {
   box.writeConfig("Sample", box.file("gone.sav") + "\r\n");
   Sample* w = open();

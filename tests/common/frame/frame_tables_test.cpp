@@ -214,6 +214,61 @@ TEST_F(Tables, CheckBoxesCaptionsLabelsAndSteppers) {
   EXPECT_EQ(box.readFile(save), expected({{0, {0, 142, 255, 2, 2}}}));
 }
 
+TEST_F(Tables, SteppersGoBackToOneOnlyFromTheirTopStep) {
+  struct Case {
+    uint8_t stored;
+    QString next;
+  } cases[] = {{4, "1"}, {3, "4"}, {0, "1"}, {5, "6"}, {254, "255"}, {255, "1"}};
+  for (const Case& c : cases) {
+    box.poke(save, 3, {c.stored});
+    Window* w = open("W", Settings("W"),
+                     {{.control = "Label10",
+                       .label = "Sword",
+                       .offset = 3,
+                       .shown = Shown::Stepper,
+                       .stepTop = 4}});
+    auto* sword = w->findChild<QLabel*>("Label10");
+    QTest::mouseClick(sword, Qt::LeftButton);
+    EXPECT_EQ(sword->text(), c.next) << int(c.stored);
+    ASSERT_TRUE(w->save());
+    EXPECT_EQ(box.readFile(save)[3], c.next.toInt());
+    w->close();
+  }
+  // Before anything is read a click changes nothing.
+  box.writeConfig("W", "\r\n");
+  auto* w = static_cast<Window*>(showWindow("W", [] {
+    return static_cast<QWidget*>(new Window(Settings("W"), {{.control = "Label10",
+                                                             .label = "Sword",
+                                                             .offset = 3,
+                                                             .shown = Shown::Stepper,
+                                                             .stepTop = 4}}));
+  }));
+  auto* sword = w->findChild<QLabel*>("Label10");
+  QTest::mouseClick(sword, Qt::LeftButton);
+  EXPECT_EQ(sword->text(), QString());
+}
+
+TEST_F(Tables, NewerMenusWithASaveItemAndWithoutLimit) {
+  box.writeConfig("M", save + "\r\n");
+  auto* w = static_cast<EditorWindow*>(showWindow("M", [] {
+    auto* e = new EditorWindow(Settings("M"));
+    e->setFields({{.control = "Text1", .label = "A", .offset = 0}});
+    e->addNewerMenus("A&bout", "About M", "Text", {.save = true, .limit = false});
+    e->setCentralWidget(e->makeControl(e->fields()[0]));
+    return static_cast<QWidget*>(e);
+  }));
+  QStringList items;
+  for (QAction* a : w->findChild<QMenu*>("MenuFile")->actions()) items << a->objectName();
+  EXPECT_EQ(items, (QStringList{"MenuFileLoad", "MenuFileSave", "MenuFileExit"}));
+  QAction* saveItem = w->findChild<QAction*>("MenuFileSave");
+  EXPECT_EQ(saveItem->text(), "&Save");
+  w->box("Text1")->setText("9");
+  saveItem->trigger();
+  EXPECT_EQ(box.readFile(save)[0], 9);
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
+}
+
 TEST_F(Tables, TypingLimitHoldsBackKeysButNotWhatALoadShows) {
   box.poke(save, 0, {0xD2, 0x04});  // 1234
   const Input limited{.digitsOnly = false, .clamp = Clamp::Never, .typingLimit = 3};
@@ -672,7 +727,7 @@ TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
                   {.control = "Text2_2", .label = "B Level", .offset = 4, .page = 2},
                   {.control = "Text3_2", .label = "B HP", .offset = 5, .page = 2},
                   {.control = "Text4_2", .label = "B HP", .offset = 6, .page = 2}});
-    e->addNewerMenus("A&bout", "About", "text", /*withLimit=*/false);
+    e->addNewerMenus("A&bout", "About", "text", {.limit = false});
     static const FieldGrid grid{
         .firstPage = 1,
         .groups = {{.frame = "Frame1", .caption = "General", .rows = {{{"HP", {1, 2}}}}},
