@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -89,6 +90,22 @@ EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, ui
 
 QRect Twips(int left, int top, int width, int height) {
   return QRect(left / 12, top / 12, width / 12, height / 12);
+}
+
+QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,
+                    QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(objectName);
+  label->setGeometry(where);
+  return label;
+}
+
+QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const QRect& where,
+                       QWidget* parent) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(objectName);
+  frame->setGeometry(where);
+  return frame;
 }
 
 QString appFolder() {
