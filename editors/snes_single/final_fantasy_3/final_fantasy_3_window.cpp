@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringList>
+#include <span>
 
 #include "common/frame/pager.h"
 #include "common/frame/pictures.h"
@@ -26,26 +27,10 @@ EditorSettings Settings() {
   return s;
 }
 
-QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& where,
-                  QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(where);
-  return label;
-}
-
-QGroupBox* MakeFrame(const QString& name, const QString& caption, const QRect& where,
-                     QWidget* parent) {
-  auto* frame = new QGroupBox(caption, parent);
-  frame->setObjectName(name);
-  frame->setGeometry(where);
-  return frame;
-}
-
 // Where a control and its label stand inside a frame (twips from the frame's corner).
 struct Place {
   const char* control;  // the array's name ("Text2"), or a plain control's name
-  const char* label;    // the label's own name
+  const char* label;    // the label's own name (none: the control has no label of its own)
   const char* caption;
   QRect labelAt;
   QRect controlAt;
@@ -82,6 +67,19 @@ const Place kGeneralPlaces[] = {
     {"Text16", nullptr,      nullptr, QRect(),                    Twips(3600, 300, 435, 285)},
 };
 // clang-format on
+
+// Each place's label and the control of its field (the control's name with `suffix`), in the
+// frame.
+void PlaceControls(EditorWindow* window, std::span<const Place> places, QWidget* frame,
+                   const QString& suffix) {
+  for (const Place& p : places) {
+    if (p.label) PlacedLabel(p.label + suffix, p.caption, p.labelAt, frame);
+    const std::string control = p.control + suffix.toStdString();
+    for (const Field& f : window->fields()) {
+      if (f.control == control) window->makeControl(f, frame)->setGeometry(p.controlAt);
+    }
+  }
+}
 
 }  // namespace
 
@@ -137,14 +135,9 @@ FF3::FF3() : EditorWindow(Settings()) {
   number->setFont(big);
   number->setGeometry(Twips(1800, 4800, 855, 615));  // centred between the buttons
 
-  QGroupBox* general = MakeFrame(QStringLiteral("Frame3"), QStringLiteral("General"),
-                                 Twips(120, 3960, 4215, 735), area);
-  for (const Place& p : kGeneralPlaces) {
-    if (p.label) MakeLabel(p.label, p.caption, p.labelAt, general);
-    for (const Field& f : fields()) {
-      if (f.control == p.control) makeControl(f, general)->setGeometry(p.controlAt);
-    }
-  }
+  QGroupBox* general = PlacedFrame(QStringLiteral("Frame3"), QStringLiteral("General"),
+                                   Twips(120, 3960, 4215, 735), area);
+  PlaceControls(this, kGeneralPlaces, general, QString());
 
   makeButton(QStringLiteral("Command1"), QStringLiteral("Save"), area, [this] {
     save();
@@ -158,21 +151,13 @@ QWidget* FF3::makePage(int k) {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("Page_%1").arg(k));
   const QString index = QStringLiteral("_%1").arg(k);
-  // The page's fields, found by their controls' names.
-  auto place = [&](const Place& p, QWidget* frame) {
-    MakeLabel(p.label + index, p.caption, p.labelAt, frame);
-    const std::string control = p.control + index.toStdString();
-    for (const Field& f : fields()) {
-      if (f.control == control) makeControl(f, frame)->setGeometry(p.controlAt);
-    }
-  };
-  QGroupBox* character = MakeFrame(QStringLiteral("Frame1") + index, QStringLiteral("Character"),
-                                   Twips(0, 0, 4215, 2535), page);
-  for (const Place& p : kCharacterPlaces) place(p, character);
+  QGroupBox* character = PlacedFrame(QStringLiteral("Frame1") + index, QStringLiteral("Character"),
+                                     Twips(0, 0, 4215, 2535), page);
+  PlaceControls(this, kCharacterPlaces, character, index);
   // The skills frame keeps its place below the character frame.
-  QGroupBox* skills = MakeFrame(QStringLiteral("Frame2") + index, QStringLiteral("Skills"),
-                                Twips(0, 2640, 4215, 1095), page);
-  for (const Place& p : kSkillPlaces) place(p, skills);
+  QGroupBox* skills = PlacedFrame(QStringLiteral("Frame2") + index, QStringLiteral("Skills"),
+                                  Twips(0, 2640, 4215, 1095), page);
+  PlaceControls(this, kSkillPlaces, skills, index);
   return page;
 }
 
