@@ -76,6 +76,15 @@ ErrorNumber NumberOf(FileProblem problem) {
   }
 }
 
+// A captioned widget with its name at its place.
+template <class W>
+W* Placed(const QString& objectName, const QString& caption, const QRect& where, QWidget* parent) {
+  auto* widget = new W(caption, parent);
+  widget->setObjectName(objectName);
+  widget->setGeometry(where);
+  return widget;
+}
+
 }  // namespace
 
 EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, uint64_t fileSize) {
@@ -94,18 +103,12 @@ QRect Twips(int left, int top, int width, int height) {
 
 QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,
                     QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(objectName);
-  label->setGeometry(where);
-  return label;
+  return Placed<QLabel>(objectName, caption, where, parent);
 }
 
 QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const QRect& where,
                        QWidget* parent) {
-  auto* frame = new QGroupBox(caption, parent);
-  frame->setObjectName(objectName);
-  frame->setGeometry(where);
-  return frame;
+  return Placed<QGroupBox>(objectName, caption, where, parent);
 }
 
 QString appFolder() {
