@@ -107,29 +107,27 @@ TEST_F(FF3Window, WindowDesign) {
   FF3* w = open();
   EXPECT_EQ(w->windowTitle(), "Final Fantasy III 1.01");
   EXPECT_EQ(w->centralWidget()->size(), Twips(0, 0, 4425, 5895).size());
-  QStringList top;
-  for (QAction* a : w->menuBar()->actions()) top << a->text();
-  EXPECT_EQ(top, (QStringList{"&File", "&Edit", "&Help"}));
-  auto items = [&](const char* menu) {
-    QStringList names;
-    for (QAction* a : w->findChild<QMenu*>(menu)->actions()) {
-      names << a->objectName() + (a->isSeparator() ? QString() : "=" + a->text());
-    }
-    return names;
-  };
-  EXPECT_EQ(items("MenuFile"), (QStringList{"MenuFileLoad=&Load", "MenuFileExit=E&xit"}));
-  EXPECT_EQ(items("MenuEdit"),
-            (QStringList{"MenuEditAllBlitzs=All &Blitzs", "MenuEditAllDances=All &Dances",
-                         "MenuEditAllEspers=All &Espers", "MenuEditAllLores=All &Lores",
-                         "MenuEditAllMagic=All &Magic(1-14)", "MenuEditAllRage=All &Rages",
-                         "MenuEditAllSwordTechs=All &Sword Techs", "MenuEditLineBreak",
-                         "MenuEditAllItems=All &Items"}));
-  for (QAction* a : w->findChild<QMenu*>("MenuEdit")->actions()) {
+  EXPECT_EQ(test::ItemCaptions(w->menuBar()), (QStringList{"&File", "&Edit", "&Help"}));
+  auto* file = w->findChild<QMenu*>("MenuFile");
+  auto* edit = w->findChild<QMenu*>("MenuEdit");
+  auto* help = w->findChild<QMenu*>("MenuHelp");
+  EXPECT_EQ(test::ItemNames(file), (QStringList{"MenuFileLoad", "MenuFileExit"}));
+  EXPECT_EQ(test::ItemCaptions(file), (QStringList{"&Load", "E&xit"}));
+  EXPECT_EQ(test::ItemNames(edit),
+            (QStringList{"MenuEditAllBlitzs", "MenuEditAllDances", "MenuEditAllEspers",
+                         "MenuEditAllLores", "MenuEditAllMagic", "MenuEditAllRage",
+                         "MenuEditAllSwordTechs", "MenuEditLineBreak", "MenuEditAllItems"}));
+  EXPECT_EQ(test::ItemCaptions(edit),
+            (QStringList{"All &Blitzs", "All &Dances", "All &Espers", "All &Lores",
+                         "All &Magic(1-14)", "All &Rages", "All &Sword Techs", "", "All &Items"}));
+  for (QAction* a : edit->actions()) {
+    EXPECT_EQ(a->isSeparator(), a->objectName() == "MenuEditLineBreak");
     if (a->isSeparator()) continue;
     EXPECT_TRUE(a->isCheckable());
     EXPECT_FALSE(a->isChecked());
   }
-  EXPECT_EQ(items("MenuHelp"), (QStringList{"MenuHelpAbout=A&bout"}));
+  EXPECT_EQ(test::ItemNames(help), (QStringList{"MenuHelpAbout"}));
+  EXPECT_EQ(test::ItemCaptions(help), (QStringList{"A&bout"}));
 
   auto* frame1 = w->findChild<QGroupBox*>("Frame1_0");
   auto* frame2 = w->findChild<QGroupBox*>("Frame2_0");
