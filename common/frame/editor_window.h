@@ -114,8 +114,8 @@ inline const QString kUpdatesLine =
 // for the old 8-point system font fit in today's larger default font.
 QRect Twips(int left, int top, int width, int height);
 
-// A label, and a frame (a titled box) for other controls, with their object names, placed at
-// `where` (Twips) in a window laid out by hand.
+// A label, and a frame (a titled box) for other controls, with their object names (a label may
+// go unnamed), placed at `where` (Twips) in a window laid out by hand.
 QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,
                     QWidget* parent);
 QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const QRect& where,
