@@ -120,11 +120,12 @@ std::vector<RecordField> CharacterFields() {
 }
 
 FieldTable MakeFields() {
-  RecordSet records{.base = kFirstRecord, .stride = kRecordSize, .fields = CharacterFields()};
-  for (int i = 0; i < kCharacters; ++i) {
-    records.slots.push_back({"Character " + std::to_string(i + 1), i, i});
-  }
-  FieldTable table = ExpandRecords(records);
+  std::vector<std::string> names;
+  for (int i = 1; i <= kCharacters; ++i) names.push_back("Character " + std::to_string(i));
+  FieldTable table = ExpandRecords({.slots = SlotsInOrder(names, /*firstPage=*/0),
+                                    .base = kFirstRecord,
+                                    .stride = kRecordSize,
+                                    .fields = CharacterFields()});
   auto general = [](const char* control, const char* label, uint32_t offset, Width width) {
     return Field{
         .control = control, .label = label, .offset = offset, .width = width, .input = kFreeInput};

@@ -20,8 +20,8 @@ namespace {
 EditorSettings Settings() {
   EditorSettings s;
   s.role.config = QStringLiteral("FinalFantasyIIISaveGameEditor");
-  s.fileKind = QStringLiteral("Zsnes Savestates");
-  s.filePattern = QStringLiteral("*.zs*");
+  s.fileKind = QString::fromLatin1(zsnes::kFileKind);
+  s.filePattern = QString::fromLatin1(zsnes::kFilePattern);
   s.gameTitle = QStringLiteral("Final Fantasy III");
   s.fileSize = kSaveEnd;
   return s;
