@@ -18,13 +18,8 @@ namespace sx::final_fantasy_3 {
 namespace {
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("FinalFantasyIIISaveGameEditor");
-  s.fileKind = QString::fromLatin1(zsnes::kFileKind);
-  s.filePattern = QString::fromLatin1(zsnes::kFilePattern);
-  s.gameTitle = QStringLiteral("Final Fantasy III");
-  s.fileSize = kSaveEnd;
-  return s;
+  return ZsnesSettings(QStringLiteral("FinalFantasyIIISaveGameEditor"),
+                       QStringLiteral("Final Fantasy III"));
 }
 
 // Where a control and its label stand inside a frame (twips from the frame's corner).

@@ -18,45 +18,30 @@
 #include "common/frame/numeric_box.h"
 #include "common/frame/pager.h"
 #include "editors/snes_single/final_fantasy_3/final_fantasy_3_access.h"
-#include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::final_fantasy_3 {
 namespace {
 
-constexpr size_t kStateSize = 0x20C13;
+constexpr size_t kStateSize = zsnes::kStateSize;
 const std::string kConfig = "FinalFantasyIIISaveGameEditor";
+const test::EditorUnderTest kEditor = {"MenuEditorsSuperNintendoFinalFantasy3", "FF3",
+                                       "FinalFantasyIIISaveGameEditor", "ff3.zst", kStateSize};
 
 uint32_t Record(int k) {
   return 0x2213 + 37 * static_cast<uint32_t>(k);
 }
 
-class FF3Window : public ::testing::Test {
+class FF3Window : public test::EditorTest<FF3> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("ff3.zst", kStateSize);
+  FF3Window() : EditorTest(kEditor) {}
 
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
-  FF3* open() {
-    return static_cast<FF3*>(showWindow("FF3", [] { return static_cast<QWidget*>(new FF3); }));
-  }
-  FF3* openWithState() {
-    box.writeConfig(kConfig, state + "\r\n");
-    return open();
-  }
   static QLineEdit* line(FF3* w, const QString& name) { return w->findChild<QLineEdit*>(name); }
   static QComboBox* combo(FF3* w, const QString& name) { return w->findChild<QComboBox*>(name); }
   static QString text(FF3* w, const QString& name) {
     return ControlText(w->findChild<QWidget*>(name));
   }
-  static void type(FF3* w, const QString& name, const QString& t) {
-    QLineEdit* edit = line(w, name);
-    if (!edit) edit = combo(w, name)->lineEdit();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, t);
-  }
-  static void click(FF3* w, const char* name) { test::Click(w, name); }
+  static void type(FF3* w, const QString& name, const QString& t) { test::TypeInto(w, name, t); }
   static void clickBox(FF3* w, const QString& name) {
     QTest::mouseClick(line(w, name), Qt::LeftButton);
   }
@@ -79,28 +64,12 @@ class FF3Window : public ::testing::Test {
 };
 
 TEST_F(FF3Window, TheMenuItemOpensItAndClosingReturnsToTheMainWindow) {
-  setMainWindowShow([] { ShowMainWindow(); });
-  ShowMainWindow();
   poke(Record(0) + 0x08, {42});
-  box.writeConfig(kConfig, state + "\r\n");
-  QWidget* main = findWindow("form1");
-  ASSERT_NE(main, nullptr);
-  auto* menuItem = main->findChild<QAction*>("MenuEditorsSuperNintendoFinalFantasy3");
-  ASSERT_NE(menuItem, nullptr);
-  EXPECT_TRUE(menuItem->isEnabled());
-  menuItem->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(findWindow("form1"), nullptr);
-  auto* w = static_cast<FF3*>(findWindow("FF3"));
+  FF3* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(text(w, "Text2_0"), "42");  // the remembered savestate, loaded at once
-  w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(findWindow("FF3"), nullptr);
-  ASSERT_NE(findWindow("form1"), nullptr);
-  EXPECT_TRUE(findWindow("form1")->isVisible());
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 TEST_F(FF3Window, WindowDesign) {
@@ -174,7 +143,7 @@ TEST_F(FF3Window, WindowDesign) {
 }
 
 TEST_F(FF3Window, ListsAreFilledWithoutAFileAndBoxesStayEmpty) {
-  FF3* w = open();  // no configuration file
+  FF3* w = open(/*remembered=*/false);
   EXPECT_TRUE(w->thisFile().isEmpty());
   for (int k : {0, 15}) {
     QComboBox* sprites = combo(w, QStringLiteral("Combo1_%1").arg(k));
@@ -205,7 +174,7 @@ TEST_F(FF3Window, ListsAreFilledWithoutAFileAndBoxesStayEmpty) {
 }
 
 TEST_F(FF3Window, PagingShowsOnePageAtATime) {
-  FF3* w = openWithState();
+  FF3* w = open();
   auto* number = w->findChild<QLabel*>("Label18");
   EXPECT_EQ(shownFrames(w), (QStringList{"Frame1_0", "Frame2_0", "Frame3"}));
   click(w, "Command3");  // nothing before page 1
@@ -233,7 +202,7 @@ TEST_F(FF3Window, LoadShowsEachRecordFromItsOffset) {
   poke(r + 0x1A, {1, 2, 3, 4});
   poke(0x2473, {0xA0, 0x86, 0x01, 0x00});  // 100000
   poke(0x0E2E, {7, 8, 9});
-  FF3* w = openWithState();
+  FF3* w = open();
   EXPECT_TRUE(box.dialogs.messages.empty());
   const QString k = "_5";
   const std::pair<QString, QString> shown[] = {
@@ -251,7 +220,7 @@ TEST_F(FF3Window, LoadShowsEachRecordFromItsOffset) {
 
 TEST_F(FF3Window, SaveWritesExactlyTheEditedBytes) {
   poke(Record(1) + 0x15, {0, 1, 2, 3, 4});  // Float "No"; Item, Magic, Morph, Revert
-  FF3* w = openWithState();
+  FF3* w = open();
   const Bytes before = box.readFile(state);
   click(w, "Command4");  // page 2
   const QString k = "_1";
@@ -275,10 +244,7 @@ TEST_F(FF3Window, SaveWritesExactlyTheEditedBytes) {
   type(w, "Text13", "1234567");
   type(w, "Text15", "200");  // only the second time byte
   click(w, "Command1");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].title, "Final Fantasy III");
-  EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
-  EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Exclamation);
+  expectSaved("Final Fantasy III");
   const uint32_t r = Record(1);
   EXPECT_EQ(box.readFile(state),
             with(before, {{r + 0x01, {5}},
@@ -298,7 +264,7 @@ TEST_F(FF3Window, FallbackTextsLeftAsShownKeepTheirBytes) {
   poke(r + 0x02, {0x41, 128, 0x00, 255, 198, 254});  // placeholders among the letters
   poke(r + 0x15, {0x80, 30, 0xFF, 31, 200});         // Float "No", three "NONE!"
   poke(0x2473, {0x10, 0x27, 0x05, 0x00});            // money above 65535
-  FF3* w = openWithState();
+  FF3* w = open();
   const Bytes before = box.readFile(state);
   const QString k = "_9";
   EXPECT_EQ(text(w, "Combo1" + k), "???");
@@ -329,7 +295,7 @@ TEST_F(FF3Window, FallbackTextsLeftAsShownKeepTheirBytes) {
 }
 
 TEST_F(FF3Window, CheckedFillsAreWrittenByEverySaveUntilUnchecked) {
-  FF3* w = openWithState();
+  FF3* w = open();
   const Bytes before = box.readFile(state);
   item(w, "MenuEditAllItems")->trigger();
   item(w, "MenuEditAllLores")->trigger();
@@ -373,7 +339,7 @@ TEST_F(FF3Window, CheckedFillsAreWrittenByEverySaveUntilUnchecked) {
 
 TEST_F(FF3Window, CancelReadsTheFileAgainAndKeepsThePageAndMarks) {
   poke(Record(2) + 0x08, {12});
-  FF3* w = openWithState();
+  FF3* w = open();
   click(w, "Command4");
   click(w, "Command4");
   item(w, "MenuEditAllMagic")->trigger();
@@ -387,36 +353,21 @@ TEST_F(FF3Window, CancelReadsTheFileAgainAndKeepsThePageAndMarks) {
 }
 
 TEST_F(FF3Window, AValueTheFieldCannotHoldIsRefusedOnItsPage) {
-  FF3* w = openWithState();
-  const Bytes before = box.readFile(state);
-  struct Case {
-    QString control;
-    QString typed;
-    QString message;
-    QString page;
-  } cases[] = {
-      {"Text2_6", "256", "Character 7 Level must be a whole number from 0 to 255.", "7"},
-      {"Text5_12", "40000", "Character 13 Max HP must be a whole number from -32768 to 32767.",
-       "13"},
-      {"Text9_0", "fast", "Character 1 Speed must be a whole number from 0 to 255.", "1"},
-      {"Text16", "", "Time (third box) must be a whole number from 0 to 255.", "1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.control.toStdString());
-    click(w, "Command2");
-    box.dialogs.messages.clear();
-    line(w, c.control)->setText(c.typed);
-    click(w, "Command1");
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, "Final Fantasy III");
-    EXPECT_EQ(box.dialogs.messages[0].text, c.message);
-    EXPECT_EQ(w->findChild<QLabel*>("Label18")->text(), c.page);
-    EXPECT_EQ(box.readFile(state), before);
-  }
+  FF3* w = open();
+  test::ExpectRefusals(
+      box, w, "Command1", "Command2", state, "Final Fantasy III",
+      std::vector<test::NamedRefusal>{
+          {"Text9_0", "fast", "Character 1 Speed must be a whole number from 0 to 255."},
+          {"Text16", "", "Time (third box) must be a whole number from 0 to 255."},
+          {"Text2_6", "256", "Character 7 Level must be a whole number from 0 to 255."},
+          {"Text5_12", "40000", "Character 13 Max HP must be a whole number from -32768 to 32767."},
+      });
+  // The refused box's page is brought forward.
+  EXPECT_EQ(w->findChild<QLabel*>("Label18")->text(), "13");
 }
 
 TEST_F(FF3Window, ANameTakesSixCharactersAndTheListsTakeTypedText) {
-  FF3* w = openWithState();
+  FF3* w = open();
   type(w, "Text1_0", "Cyan Garamonde");
   EXPECT_EQ(text(w, "Text1_0"), "Cyan G");
   type(w, "Combo2_0", "Whatever I like");
@@ -425,14 +376,10 @@ TEST_F(FF3Window, ANameTakesSixCharactersAndTheListsTakeTypedText) {
 }
 
 TEST_F(FF3Window, ExitEndsTheProgramAndAboutSaysWhatItEdits) {
-  FF3* w = openWithState();
-  item(w, "MenuHelpAbout")->trigger();
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].title, "FFIII Editor");
-  EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Information);
-  EXPECT_TRUE(box.dialogs.messages[0].text.startsWith(
-      "Finally, an FFIII editor!  This only edits characters\r\n"
-      "right now.  I will add more later, maybe an item editor\r\n"));
+  FF3* w = open();
+  EXPECT_TRUE(about(w, "FFIII Editor")
+                  .startsWith("Finally, an FFIII editor!  This only edits characters\r\n"
+                              "right now.  I will add more later, maybe an item editor\r\n"));
   // Another file chosen, then Exit: the program ends and the configuration file still names
   // the first one.
   const std::string other = box.makeFile("other.zst", kStateSize);
@@ -446,7 +393,7 @@ TEST_F(FF3Window, ExitEndsTheProgramAndAboutSaysWhatItEdits) {
 TEST_F(FF3Window, FileLoadReadsTheChosenFileAndKeepsThePage) {
   const std::string other = box.makeFile("other.zs1", kStateSize);
   box.poke(other, Record(1) + 0x08, {64});
-  FF3* w = openWithState();
+  FF3* w = open();
   click(w, "Command4");
   box.dialogs.openAnswers.push_back(QString::fromStdString(other));
   item(w, "MenuFileLoad")->trigger();
