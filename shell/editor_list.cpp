@@ -5,6 +5,7 @@
 #include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
 #include "editors/snes_character/final_fantasy_5/final_fantasy_5_window.h"
 #include "editors/snes_character/secret_of_mana_2/secret_of_mana_2_window.h"
+#include "editors/snes_single/final_fantasy_3/final_fantasy_3_window.h"
 #include "editors/snes_single/ogre_battle/ogre_battle_window.h"
 #include "editors/snes_single/illusion_of_gaia/illusion_of_gaia_window.h"
 #include "editors/snes_single/terranigma/terranigma_window.h"
@@ -46,7 +47,7 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoBreathOfFireII", "&Breath of Fire II", "BOFII", &Make<breath_of_fire_2::BOFII>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoChronoTrigger", "&Chrono Trigger", "CTrigger", &Make<chrono_trigger::CTrigger>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoEarthBound", "&EarthBound", "EarthBound", &Make<earthbound::EarthBound>},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFinalFantasy3", "Final Fantasy &3", "FF3", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFinalFantasy3", "Final Fantasy &3", "FF3", &Make<final_fantasy_3::FF3>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFF5", "&Final Fantasy V", "FFV", &Make<final_fantasy_5::FFV>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoIllusionOfGaia", "&Illusion of Gaia", "Illusion", &Make<illusion_of_gaia::Illusion>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII", &Make<lufia_2::LufiaII>},

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -75,6 +76,15 @@ ErrorNumber NumberOf(FileProblem problem) {
   }
 }
 
+// A captioned widget with its name at its place.
+template <class W>
+W* Placed(const QString& objectName, const QString& caption, const QRect& where, QWidget* parent) {
+  auto* widget = new W(caption, parent);
+  widget->setObjectName(objectName);
+  widget->setGeometry(where);
+  return widget;
+}
+
 }  // namespace
 
 EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, uint64_t fileSize) {
@@ -89,6 +99,16 @@ EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, ui
 
 QRect Twips(int left, int top, int width, int height) {
   return QRect(left / 12, top / 12, width / 12, height / 12);
+}
+
+QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,
+                    QWidget* parent) {
+  return Placed<QLabel>(objectName, caption, where, parent);
+}
+
+QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const QRect& where,
+                       QWidget* parent) {
+  return Placed<QGroupBox>(objectName, caption, where, parent);
 }
 
 QString appFolder() {

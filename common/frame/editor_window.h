@@ -22,6 +22,8 @@
 
 class QAction;
 class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -111,6 +113,13 @@ inline const QString kUpdatesLine =
 // A rectangle given in twips (1/1440 inch), in pixels: 12 twips to a pixel, so captions written
 // for the old 8-point system font fit in today's larger default font.
 QRect Twips(int left, int top, int width, int height);
+
+// A label, and a frame (a titled box) for other controls, with their object names (a label may
+// go unnamed), placed at `where` (Twips) in a window laid out by hand.
+QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,
+                    QWidget* parent);
+QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const QRect& where,
+                       QWidget* parent);
 
 // The program's folder, where configuration files live (tests point it elsewhere).
 QString appFolder();

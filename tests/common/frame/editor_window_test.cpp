@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -368,5 +370,18 @@ TEST_F(Frame_, FieldTableFollowsTheFileOfEachLoadAndSave) {
   EXPECT_EQ(w->chosen.back().toStdString(), one);
   EXPECT_EQ(w->fields()[0].offset, 1u);
 }
+TEST(PlacedControls, LabelsAndFramesCarryTheirNamesAndPlaces) {
+  QWidget parent;
+  QGroupBox* frame = PlacedFrame("Frame1_3", "Character", Twips(120, 240, 4215, 2535), &parent);
+  QLabel* label = PlacedLabel("LabelName", "Name", Twips(120, 330, 575, 255), frame);
+  EXPECT_EQ(parent.findChild<QGroupBox*>("Frame1_3"), frame);
+  EXPECT_EQ(frame->title(), "Character");
+  EXPECT_EQ(frame->geometry(), QRect(10, 20, 351, 211));
+  EXPECT_EQ(label->parentWidget(), frame);
+  EXPECT_EQ(label->objectName(), "LabelName");
+  EXPECT_EQ(label->text(), "Name");
+  EXPECT_EQ(label->geometry(), Twips(120, 330, 575, 255));
+}
+
 }  // namespace
 }  // namespace sx

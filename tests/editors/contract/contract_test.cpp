@@ -35,6 +35,7 @@ const std::vector<Row>& Rows() {
       {"BOFII", "bof2.zst", 0x20C13},
       {"CTrigger", "ct.zst", 0x20C13},
       {"EarthBound", "earthbound.zst", 0x20C13},
+      {"FF3", "ff3.zst", 0x20C13},
       {"FFV", "ff5.zst", 0x20C13},
       {"FFVhero", "ff5.zst", 0x20C13},
       {"FFVlenna", "ff5.zst", 0x20C13},
