@@ -19,10 +19,9 @@ namespace {
 const QColor kIconColor(200, 30, 40);
 
 EditorSettings Settings() {
-  EditorSettings s =
-      ZsnesSettings(QStringLiteral("SMRPGSaveGameEditor"), QStringLiteral("Super Mario RPG"));
-  s.fileSize = kStateSize;  // the cookies lie past the work RAM
-  return OlderFrame(s);     // its Save makes no backup copy
+  // The cookies lie past the work RAM. The main window's Save makes no backup copy.
+  return OlderFrame(ZsnesSettings(QStringLiteral("SMRPGSaveGameEditor"),
+                                  QStringLiteral("Super Mario RPG"), kStateSize));
 }
 
 EditorSettings CharacterSettings(const Character& c) {
