@@ -6,6 +6,7 @@
 #include "editors/snes_character/final_fantasy_5/final_fantasy_5_window.h"
 #include "editors/snes_character/secret_of_mana_2/secret_of_mana_2_window.h"
 #include "editors/snes_single/final_fantasy_3/final_fantasy_3_window.h"
+#include "editors/snes_character/super_mario_rpg/super_mario_rpg_window.h"
 #include "editors/snes_single/ogre_battle/ogre_battle_window.h"
 #include "editors/snes_single/illusion_of_gaia/illusion_of_gaia_window.h"
 #include "editors/snes_single/terranigma/terranigma_window.h"
@@ -59,7 +60,7 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE", &Make<secret_of_evermore::SOE>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM", "Secret of &Mana", "SOM", &Make<secret_of_mana::SOM>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM2", "&Secret of Mana II", "SOMII", &Make<secret_of_mana_2::SOMII>},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG", &Make<super_mario_rpg::SMRPG>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTalesofPhantasia", "Tales of &Phantasia", "Tales", &Make<tales_of_phantasia::Tales>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTerranigma", "&Terranigma", "Terranigma", &Make<terranigma::Terranigma>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTheKingOfDragons", "The &King of Dragons", "TKOD", nullptr},

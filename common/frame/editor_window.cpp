@@ -97,6 +97,24 @@ EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, ui
   return s;
 }
 
+EditorSettings OlderFrame(EditorSettings settings) {
+  settings.role.tellConfigFailure = false;
+  settings.saysLoadFirst = true;
+  settings.hasPathBox = true;
+  settings.zeroUnread = true;
+  return settings;
+}
+
+EditorSettings OwnedWindow(EditorSettings editor) {
+  editor.role.path = PathFrom::Owner;
+  editor.role.config.clear();
+  editor.role.marksFromOwner = true;
+  editor.role.closeTo = CloseTo::Owner;
+  editor.hasPathBox = false;
+  editor.zeroUnread = false;
+  return editor;
+}
+
 QRect Twips(int left, int top, int width, int height) {
   return QRect(left / 12, top / 12, width / 12, height / 12);
 }
@@ -539,6 +557,12 @@ void EditorWindow::formLoad() {
     // window reads (it shrank or vanished since), say so rather than show empty boxes.
     const QString path = thisFile();
     if (!path.isEmpty()) loadFile(path, /*quiet=*/false);
+  }
+  if (settings_.zeroUnread) {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      auto* numeric = qobject_cast<NumericBox*>(control(i));
+      if (numeric && numeric->text().isEmpty()) numeric->setText(QStringLiteral("0"));
+    }
   }
   afterFormLoad();
 }

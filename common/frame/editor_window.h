@@ -79,7 +79,10 @@ struct EditorSettings {
   std::string refusalText;     // for Refusals::Fixed
   bool saysLoadFirst = false;  // without a loaded file, saving says "Load a file first!"
   bool hasPathBox = false;     // keeps its path in a hidden box for its other windows
-  uint64_t fileSize = 0;       // the smallest file of its kind (for the table check)
+  // Once start-up is done, a box that nothing was read into shows 0 (the older windows pass
+  // over a file they cannot read and show the zero they never read).
+  bool zeroUnread = false;
+  uint64_t fileSize = 0;  // the smallest file of its kind (for the table check)
   // Written by every save after the fields and the armed actions (a checksum, as a rule); what
   // they read includes this save's writes.
   Writes everySave;
@@ -90,6 +93,14 @@ struct EditorSettings {
 // and files of at least `fileSize` bytes (both work-RAM banks, unless the editor says less).
 EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle,
                              uint64_t fileSize = zsnes::kStateSize);
+// An older editor window: "Load a file first!" before anything that needs a file, its path
+// handed to its other windows in a hidden box, and each failing start-up or closing step passed
+// over (0 in the boxes nothing was read into, a configuration file that cannot be written not
+// told).
+EditorSettings OlderFrame(EditorSettings settings);
+// A window that an editor window opens for one part of the same file (a character's window):
+// its path and its Limit and Back Up marks are its owner's, and closing returns there.
+EditorSettings OwnedWindow(EditorSettings editor);
 
 // Another window this one opens.
 struct Link {

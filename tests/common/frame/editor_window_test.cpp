@@ -67,7 +67,7 @@ class Sample : public EditorWindow {
     s.fileKind = "Sample Saves";
     s.filePattern = "*.sav";
     s.gameTitle = "Sample";
-    s.saysLoadFirst = s.hasPathBox = frame == Frame::Older;
+    s.saysLoadFirst = s.hasPathBox = s.zeroUnread = frame == Frame::Older;
     return s;
   }
   QString text(const char* control) { return box(control)->text(); }
@@ -300,6 +300,50 @@ TEST_F(Frame_, OlderFrameSaysLoadAFileFirst) {
   w->chooseFile();
   EXPECT_EQ(w->findChild<QLineEdit*>("OpenThisFile")->text().toStdString(), save);
   EXPECT_FALSE(w->checkCommonDialog());
+}
+
+TEST_F(Frame_, OlderFrameShowsZeroInBoxesNothingWasReadInto) {
+  const std::string tooShort = box.makeFile("short.sav", 5);
+  for (const std::string& path : {std::string(), box.file("gone.sav"), tooShort}) {
+    box.writeConfig("Sample", path + "\r\n");
+    Sample* w = open(Frame::Older);
+    EXPECT_EQ(w->text("Text1"), "0");
+    EXPECT_EQ(w->text("Text2"), "0");
+    EXPECT_FALSE(w->save());  // the zeros were never read: nothing is written
+    EXPECT_EQ(box.dialogs.messages.back().text, "Load a file first!");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(box.readFile(tooShort).size(), 5u);
+  // A file that was read shows its values.
+  box.writeConfig("Sample", save + "\r\n");
+  EXPECT_EQ(open(Frame::Older)->text("Text1"), "6161");
+}
+
+TEST(FrameSettings, OlderFrameAndTheWindowsItsEditorWindowOpens) {
+  EditorSettings editor;
+  editor.role.config = "Older";
+  editor.role.backups = true;
+  editor.gameTitle = "Older Game";
+  editor = OlderFrame(editor);
+  EXPECT_TRUE(editor.saysLoadFirst);
+  EXPECT_TRUE(editor.hasPathBox);
+  EXPECT_TRUE(editor.zeroUnread);
+  EXPECT_FALSE(editor.role.tellConfigFailure);
+  EXPECT_EQ(editor.role.path, PathFrom::Config);
+  EXPECT_EQ(editor.role.closeTo, CloseTo::MainWindow);
+
+  const EditorSettings owned = OwnedWindow(editor);
+  EXPECT_EQ(owned.role.path, PathFrom::Owner);
+  EXPECT_TRUE(owned.role.config.isEmpty());
+  EXPECT_TRUE(owned.role.marksFromOwner);
+  EXPECT_EQ(owned.role.closeTo, CloseTo::Owner);
+  EXPECT_FALSE(owned.hasPathBox);
+  EXPECT_FALSE(owned.zeroUnread);
+  // What the editor says and how it writes stay the same.
+  EXPECT_TRUE(owned.saysLoadFirst);
+  EXPECT_TRUE(owned.role.backups);
+  EXPECT_EQ(owned.gameTitle, "Older Game");
 }
 
 TEST_F(Frame_, SecondaryWindowReadsTheEditorsPathAndReturns) {
