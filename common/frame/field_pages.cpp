@@ -126,7 +126,8 @@ FieldPages BuildTabbedEditor(EditorWindow* window, const QStringList& captions,
   auto* column = new QVBoxLayout(central);
   FieldPages pages = BuildFieldPages(window, captions, nullptr, layout);
   column->addWidget(pages.tabs);
-  for (QGridLayout* grid : pages.layouts) grid->setRowStretch(grid->rowCount(), 1);
+  // Every page's rows stand at its top, however few they are.
+  for (QGridLayout* grid : pages.layouts) grid->setAlignment(Qt::AlignTop);
   auto* buttons = new QHBoxLayout;
   for (const QString& action : actionButtons) buttons->addWidget(window->makeActionButton(action));
   buttons->addWidget(window->makeButton(QStringLiteral("Command1"), QStringLiteral("Save!"),

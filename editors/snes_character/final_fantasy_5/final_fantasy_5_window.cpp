@@ -20,16 +20,12 @@ namespace {
 const QColor kIconColor(40, 90, 170);
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("FFVSaveGameEditor");
+  EditorSettings s = ZsnesSettings(QStringLiteral("FFVSaveGameEditor"),
+                                   QStringLiteral("Final Fantasy V"), kStateSize);
   s.role.backups = true;
   s.role.backupToggles = false;  // a click on Back Up only clears it
-  s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
-  s.filePattern = QStringLiteral("*.zs*");
-  s.gameTitle = QStringLiteral("Final Fantasy V");
-  s.saved = {};  // nothing is read into the window, so there is nothing to save
+  s.saved = {};                  // nothing is read into the window, so there is nothing to save
   s.saysLoadFirst = true;
-  s.fileSize = kStateSize;
   return s;
 }
 

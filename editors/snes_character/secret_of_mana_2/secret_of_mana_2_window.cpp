@@ -22,13 +22,10 @@ namespace {
 const QColor kIconColor(40, 140, 60);
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("SOMIISaveGameEditor");
-  s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
-  s.filePattern = QStringLiteral("*.zs*");
-  s.gameTitle = QStringLiteral("Secret of Mana II");
-  s.fileSize = kStateSize;
-  return OlderFrame(s);  // without a file the money shows 0, as the window always has
+  // Without a file the money shows 0, as the window always has.
+  return OlderFrame(
+      ZsnesSettings(QStringLiteral("SOMIISaveGameEditor"), QStringLiteral("Secret of Mana II"),
+                    kStateSize));  // without a file the money shows 0, as the window always has
 }
 
 EditorSettings CharacterSettings() {
