@@ -103,8 +103,8 @@ QString Sandbox::path(const QString& name) const {
   return QString::fromStdString(file(name.toStdString()));
 }
 
-QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const char* menuItem,
-                      const char* windowClass) {
+QWidget* PickEditorsItem(const std::function<void()>& showMain, const char* menuItem,
+                         const char* windowClass) {
   setMainWindowShow(showMain);
   showMain();
   QWidget* main = findWindow(QStringLiteral("form1"));
@@ -114,15 +114,22 @@ QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const
   EXPECT_NE(item, nullptr) << menuItem;
   if (!item) return nullptr;
   EXPECT_TRUE(item->isEnabled()) << menuItem;
+  if (!item->isEnabled()) return nullptr;
   item->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(findWindow(QStringLiteral("form1")), nullptr);
-  setMainWindowShow([&box] { ++box.mainWindowShown; });
   QWidget* w = findWindow(QString::fromUtf8(windowClass));
   EXPECT_NE(w, nullptr) << windowClass;
   if (w) {
     EXPECT_TRUE(w->isVisible());
   }
+  return w;
+}
+
+QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const char* menuItem,
+                      const char* windowClass) {
+  QWidget* w = PickEditorsItem(showMain, menuItem, windowClass);
+  setMainWindowShow([&box] { ++box.mainWindowShown; });
   return w;
 }
 

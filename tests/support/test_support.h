@@ -86,9 +86,12 @@ class Sandbox : public TempFiles {
   ScriptedDialogs dialogs;
 };
 
-// Shows the main window through `showMain` (the program's own), picks `menuItem` of its Editors
-// menu as a person would and returns the window of `windowClass` that opened. From then on the
-// main window's Show is counted in the sandbox again.
+// Shows the main window through `showMain` (the program's own, which shows it from now on), picks
+// `menuItem` of its Editors menu as a person would and returns the window of `windowClass` that
+// opened, or nullptr. The menu item must be enabled.
+QWidget* PickEditorsItem(const std::function<void()>& showMain, const char* menuItem,
+                         const char* windowClass);
+// The same, but from then on the main window's Show is counted in the sandbox again.
 QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const char* menuItem,
                       const char* windowClass);
 // The fixture of one editor window's tests: a sandbox holding one patterned save file, and the

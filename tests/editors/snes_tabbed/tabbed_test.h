@@ -42,14 +42,8 @@ class TabbedEditorTest : public ::testing::Test {
   // with no file remembered).
   EditorWindow* open(bool remembered = true) {
     box.writeConfig(game.config, remembered ? state + "\r\n" : "\r\n");
-    setMainWindowShow([] { ShowMainWindow(); });
-    ShowMainWindow();
-    QAction* menuItem = findWindow("form1")->findChild<QAction*>(game.menuItem);
-    EXPECT_TRUE(menuItem->isEnabled());
-    menuItem->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(findWindow("form1"), nullptr);
-    auto* w = qobject_cast<EditorWindow*>(findWindow(game.windowClass));
+    auto* w = qobject_cast<EditorWindow*>(
+        PickEditorsItem([] { ShowMainWindow(); }, game.menuItem, game.windowClass));
     EXPECT_NE(w, nullptr);
     window = w;
     return w;
@@ -84,13 +78,7 @@ class TabbedEditorTest : public ::testing::Test {
     return PatternWith(game.stateSize, changes);
   }
   // Exactly one "Saved!", titled with the game.
-  void expectSaved() {
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, game.gameTitle);
-    EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
-    EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Exclamation);
-    box.dialogs.messages.clear();
-  }
+  void expectSaved() { ExpectMessage(box, game.gameTitle, "Saved!", dialogs::Icon::Exclamation); }
   // The tabs' captions, and boxes first..last on page `page`, each labelled as given.
   QStringList tabCaptions() const {
     QStringList captions;
@@ -112,12 +100,7 @@ class TabbedEditorTest : public ::testing::Test {
   // The about box: its title, its own lines (the first of them as given), then an empty line
   // and the lines that say who made the program and where updates are.
   void expectAbout(const QString& title, int ownLines, const QStringList& opening) {
-    box.dialogs.messages.clear();
-    item("MenuHelpAbout")->trigger();
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, title);
-    EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Information);
-    const QStringList lines = box.dialogs.messages[0].text.split("\r\n");
+    const QStringList lines = AboutLines(box, window, title);
     ASSERT_EQ(lines.size(), ownLines + 3);
     EXPECT_EQ(lines.mid(0, opening.size()), opening);
     EXPECT_EQ(lines.mid(ownLines), (QStringList{"", kMadeByLine, kUpdatesLine}));
