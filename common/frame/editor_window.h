@@ -13,11 +13,12 @@
 
 #include "common/core/actions.h"
 #include "common/core/fields.h"
+#include "common/core/genecyst.h"
 #include "common/core/key_strings.h"
 #include "common/core/messages.h"
 #include "common/core/save_file.h"
-#include "common/core/zsnes.h"
 #include "common/core/table_check.h"
+#include "common/core/zsnes.h"
 #include "common/frame/windows.h"
 
 class QAction;
@@ -88,6 +89,10 @@ struct EditorSettings {
 // and files of at least `fileSize` bytes (both work-RAM banks, unless the editor says less).
 EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle,
                              uint64_t fileSize = zsnes::kStateSize);
+// The same for Genecyst savestates of Genesis games ("Genecyst Savestates (*.gs0)", opened
+// through "*.gs*"), at least the whole work RAM long unless the editor says less.
+EditorSettings GenecystSettings(const QString& config, const QString& gameTitle,
+                                uint64_t fileSize = genecyst::kStateSize);
 
 // Another window this one opens.
 struct Link {
@@ -111,6 +116,9 @@ inline const QString kUpdatesLine =
 // A rectangle given in twips (1/1440 inch), in pixels: 12 twips to a pixel, so captions written
 // for the old 8-point system font fit in today's larger default font.
 QRect Twips(int left, int top, int width, int height);
+
+// Puts the widgets into the tab order one after the other, in the order given.
+void SetTabOrder(const std::vector<QWidget*>& order);
 
 // The program's folder, where configuration files live (tests point it elsewhere).
 QString appFolder();

@@ -20,17 +20,13 @@ namespace {
 const QColor kIconColor(20, 110, 200);
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("PS4SaveGameEditor");
+  EditorSettings s =
+      GenecystSettings(QStringLiteral("PS4SaveGameEditor"), QStringLiteral("Phantasy Star IV"));
   s.role.tellConfigFailure = false;  // a configuration file that cannot be written is passed over
-  s.fileKind = QStringLiteral("Genecyst Savestates (*.gs0)");
-  s.filePattern = QStringLiteral("*.gs*");
-  s.gameTitle = QStringLiteral("Phantasy Star IV");
   s.reading = NumberReading::RoundHalfEven;
   s.saved = {};  // the money is saved without a word
   s.saysLoadFirst = true;
   s.hasPathBox = true;
-  s.fileSize = kStateSize;
   return s;
 }
 
