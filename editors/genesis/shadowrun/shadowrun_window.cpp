@@ -69,9 +69,9 @@ Shadowrun::Shadowrun() : EditorWindow(Settings()) {
   std::vector<QWidget*> order;
   for (size_t i = 0; i < kStats.size(); ++i) {
     const QPoint at = RowOf(i);
-    auto* label = new QLabel(QString::fromUtf8(kStats[i].caption), area);
-    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    label->setGeometry(Twips(at.x(), at.y(), 855, 255));
+    QLabel* label =
+        PlacedLabel(QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(kStats[i].caption),
+                    Twips(at.x(), at.y(), 855, 255), area);
     QWidget* box = makeControl(fields()[i], area);
     box->setGeometry(Twips(at.x() + 960, at.y(), 975, 285));
     label->setBuddy(box);
