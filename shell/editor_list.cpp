@@ -2,6 +2,8 @@
 
 #include "editors/gameboy_nes/pokemon/pokemon_window.h"
 #include "editors/genesis/phantasy_star_4/phantasy_star_4_window.h"
+#include "editors/genesis/shadowrun/shadowrun_window.h"
+#include "editors/genesis/shining_force_2/shining_force_2_window.h"
 #include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
 #include "editors/snes_character/final_fantasy_5/final_fantasy_5_window.h"
 #include "editors/snes_character/secret_of_mana_2/secret_of_mana_2_window.h"
@@ -44,8 +46,8 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemonGold", "Pok\u00e9mon &Gold", "PokemonGold", nullptr},
       {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemon", "&Pok\u00e9mon - Pikachu", "Pokemon", &Make<pokemon::Pokemon>},
       {"MenuEditorsGenesis", "MenuEditorsGenesisPS4", "&Phantasy Star IV", "PS4", &Make<phantasy_star_4::PS4>},
-      {"MenuEditorsGenesis", "MenuEditorsGenesisShadowrun", "&Shadowrun", "Shadowrun", nullptr},
-      {"MenuEditorsGenesis", "MenuEditorsGenesisShiningForceII", "Shining &Force II", "ShiningForceII", nullptr},
+      {"MenuEditorsGenesis", "MenuEditorsGenesisShadowrun", "&Shadowrun", "Shadowrun", &Make<shadowrun::Shadowrun>},
+      {"MenuEditorsGenesis", "MenuEditorsGenesisShiningForceII", "Shining &Force II", "ShiningForceII", &Make<shining_force_2::ShiningForceII>},
       {"MenuEditorsNintendo", "MenuEditorsNintendoFinalFantasyI", "&Final Fantasy I", "FFI", nullptr},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendo7thSaga", "&7th Saga", "SeventhSaga", &Make<seventh_saga::SeventhSaga>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoBreathOfFireII", "&Breath of Fire II", "BOFII", &Make<breath_of_fire_2::BOFII>},

@@ -31,6 +31,8 @@ struct Action {
   bool overFields = false;
   bool checked = false;  // a check item or check box checked when the window loads
   Message message;       // what a button says once it has written (empty: nothing)
+  // A click on its button also moves the input focus to this control (the save button, say).
+  std::string focusTo;
 };
 
 using Actions = std::vector<Action>;

@@ -85,16 +85,28 @@ W* Placed(const QString& objectName, const QString& caption, const QRect& where,
   return widget;
 }
 
-}  // namespace
-
-EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, uint64_t fileSize) {
+// An editor over one kind of savestate, remembered in its configuration file.
+EditorSettings SavestateSettings(const QString& config, const QString& gameTitle,
+                                 const char* fileKind, const char* filePattern, uint64_t fileSize) {
   EditorSettings s;
   s.role.config = config;
-  s.fileKind = QString::fromLatin1(zsnes::kFileKind);
-  s.filePattern = QString::fromLatin1(zsnes::kFilePattern);
+  s.fileKind = QString::fromLatin1(fileKind);
+  s.filePattern = QString::fromLatin1(filePattern);
   s.gameTitle = gameTitle;
   s.fileSize = fileSize;
   return s;
+}
+
+}  // namespace
+
+EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, uint64_t fileSize) {
+  return SavestateSettings(config, gameTitle, zsnes::kFileKind, zsnes::kFilePattern, fileSize);
+}
+
+EditorSettings GenecystSettings(const QString& config, const QString& gameTitle,
+                                uint64_t fileSize) {
+  return SavestateSettings(config, gameTitle, genecyst::kFileKind, genecyst::kFilePattern,
+                           fileSize);
 }
 
 EditorSettings OlderFrame(EditorSettings settings) {
@@ -117,6 +129,10 @@ EditorSettings OwnedWindow(EditorSettings editor) {
 
 QRect Twips(int left, int top, int width, int height) {
   return QRect(left / 12, top / 12, width / 12, height / 12);
+}
+
+void SetTabOrder(const std::vector<QWidget*>& order) {
+  for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,
@@ -417,6 +433,12 @@ QPushButton* EditorWindow::makeActionButton(const QString& control, QWidget* par
   Q_ASSERT(action);
   const QString caption = Q(action->caption);
   QPushButton* button = makeButton(control, caption, parent);
+  if (!action->focusTo.empty()) {
+    const QString to = Q(action->focusTo);
+    connect(button, &QPushButton::clicked, this, [this, to] {
+      if (auto* target = findChild<QWidget*>(to)) target->setFocus();
+    });
+  }
   if (action->trigger == Trigger::Toggle) {
     button->setProperty(kToggleCaption, caption);
     connect(button, &QPushButton::clicked, this, [this, button, control] {

@@ -14,6 +14,7 @@
 
 #include "common/core/actions.h"
 #include "common/core/fields.h"
+#include "common/core/genecyst.h"
 #include "common/core/key_strings.h"
 #include "common/core/messages.h"
 #include "common/core/save_file.h"
@@ -94,6 +95,10 @@ struct EditorSettings {
 // and files of at least `fileSize` bytes (both work-RAM banks, unless the editor says less).
 EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle,
                              uint64_t fileSize = zsnes::kStateSize);
+// The same for Genecyst savestates of Genesis games ("Genecyst Savestates (*.gs0)", opened
+// through "*.gs*"), at least the whole work RAM long unless the editor says less.
+EditorSettings GenecystSettings(const QString& config, const QString& gameTitle,
+                                uint64_t fileSize = genecyst::kStateSize);
 // An older editor window: "Load a file first!" before anything that needs a file, its path
 // handed to its other windows in a hidden box, and each failing start-up or closing step passed
 // over (0 in the boxes nothing was read into, a configuration file that cannot be written not
@@ -126,6 +131,8 @@ inline const QString kUpdatesLine =
 // for the old 8-point system font fit in today's larger default font.
 QRect Twips(int left, int top, int width, int height);
 
+// Puts the widgets into the tab order one after the other, in the order given.
+void SetTabOrder(const std::vector<QWidget*>& order);
 // A label, and a frame (a titled box) for other controls, with their object names (a label may
 // go unnamed), placed at `where` (Twips) in a window laid out by hand.
 QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,

@@ -113,7 +113,10 @@ uint8_t SavePokemon(const std::string& text) {
 
 const Actions& ToggleActions() {
   static const Actions actions = [] {
-    Action a{.control = "Command4", .caption = "All Pok\u00e9mon Seen and Caught-Savestate"};
+    // A click also moves the focus to Save.
+    Action a{.control = "Command4",
+             .caption = "All Pok\u00e9mon Seen and Caught-Savestate",
+             .focusTo = "Command2"};
     for (uint32_t run : kFlagRuns) {
       a.writes.push_back(Fill(run, kFlagRunLength - 1, 0xFF));
       a.writes.push_back(PutBytes(run + kFlagRunLength - 1, {0x7F}));

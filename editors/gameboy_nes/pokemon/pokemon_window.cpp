@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
-#include <iterator>
 
 #include "common/frame/numeric_box.h"
 #include "common/frame/pictures.h"
@@ -101,13 +100,9 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
   QPushButton* cancelButton =
       makeButton(QStringLiteral("Command3"), QStringLiteral("Cancel"), area, [this] { cancel(); });
   cancelButton->setGeometry(Twips(2160, 2160, 1095, 255));
-  // After the caption has switched, the focus goes to Save.
-  connect(seenAndCaught, &QPushButton::clicked, saveButton,
-          [saveButton] { saveButton->setFocus(); });
 
-  QWidget* order[] = {species, saveButton, cancelButton, seenAndCaught, level,
-                      coins,   hours,      minutes,      seconds};
-  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  SetTabOrder(
+      {species, saveButton, cancelButton, seenAndCaught, level, coins, hours, minutes, seconds});
   species->setFocus();
 }
 

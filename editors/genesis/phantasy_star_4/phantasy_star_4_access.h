@@ -7,13 +7,12 @@
 #include <string>
 
 #include "common/core/fields.h"
+#include "common/core/genecyst.h"
 
 namespace sx::phantasy_star_4 {
 
-// A Genecyst savestate holds the Genesis work RAM (FF0000..FFFFFF) at 0x2478..0x12477; every
-// value this editor touches lies in it.
-inline constexpr uint32_t kWorkRam = 0x2478;
-inline constexpr uint64_t kStateSize = kWorkRam + 0x10000;
+// Every value this editor touches lies in the savestate's copy of the work RAM.
+inline constexpr uint64_t kStateSize = genecyst::kStateSize;
 
 inline constexpr uint32_t kMoney = 0x118B1;  // signed word, high byte first
 inline constexpr uint32_t kFirstRecord = 0x11986;

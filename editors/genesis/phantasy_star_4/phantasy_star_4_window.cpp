@@ -21,14 +21,10 @@ namespace {
 const QColor kIconColor(20, 110, 200);
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("PS4SaveGameEditor");
-  s.fileKind = QStringLiteral("Genecyst Savestates (*.gs0)");
-  s.filePattern = QStringLiteral("*.gs*");
-  s.gameTitle = QStringLiteral("Phantasy Star IV");
+  EditorSettings s =
+      GenecystSettings(QStringLiteral("PS4SaveGameEditor"), QStringLiteral("Phantasy Star IV"));
   s.reading = NumberReading::RoundHalfEven;
   s.saved = {};  // the money is saved without a word
-  s.fileSize = kStateSize;
   return OlderFrame(s);
 }
 

@@ -228,6 +228,34 @@ TEST(ZsnesSettings, SavestatesRememberedInTheirConfigurationFile) {
             "Zsnes Savestates (*.zs*);;All Files (*.*)");
 }
 
+TEST(GenecystSettings, SavestatesRememberedInTheirConfigurationFile) {
+  const EditorSettings whole = GenecystSettings("PS4SaveGameEditor", "Phantasy Star IV");
+  EXPECT_EQ(whole.role.path, PathFrom::Config);
+  EXPECT_EQ(whole.role.config, "PS4SaveGameEditor");
+  EXPECT_EQ(whole.gameTitle, "Phantasy Star IV");
+  EXPECT_EQ(whole.fileSize, 0x12478u);  // the header and the whole work RAM
+  EXPECT_EQ(whole.fileKind, "Genecyst Savestates (*.gs0)");
+  EXPECT_EQ(dialogs::openFilter(whole.fileKind, whole.filePattern),
+            "Genecyst Savestates (*.gs*);;All Files (*.*)");
+  EXPECT_EQ(GenecystSettings("Shadowrun", "Shadowrun", 0x2606).fileSize, 0x2606u);
+}
+
+TEST(SetTabOrder, TheWidgetsFollowOneAnotherInTheOrderGiven) {
+  QWidget window;
+  auto* first = new QPushButton("First", &window);
+  auto* second = new QPushButton("Second", &window);
+  auto* third = new QPushButton("Third", &window);
+  SetTabOrder({first, third, second});
+  // Tab goes round the buttons in that order (the window itself takes no focus).
+  QStringList order;
+  QWidget* at = first;
+  do {
+    if (auto* button = qobject_cast<QPushButton*>(at)) order << button->text();
+    at = at->nextInFocusChain();
+  } while (at != first);
+  EXPECT_EQ(order, (QStringList{"First", "Third", "Second"}));
+}
+
 TEST_F(Frame_, TellsWhetherStartUpFoundItsConfigurationFile) {
   Sample* w = open();
   EXPECT_FALSE(w->configRead());

@@ -390,6 +390,23 @@ TEST_F(Tables, TogglesOfAGroupExcludeEachOtherAndWriteBeforeOrAfterTheFields) {
   EXPECT_TRUE(w->armed("MenuEditAll"));
 }
 
+TEST_F(Tables, AClickOnAnActionsButtonMayMoveTheFocus) {
+  Window* w = open("W", Settings("W"), {{.control = "Text1", .label = "HP", .offset = 4}},
+                   {{.control = "Command3", .caption = "Max!", .focusTo = "Text1"},
+                    {.control = "Command4", .caption = "Stay!"}});
+  auto* max = w->findChild<QPushButton*>("Command3");
+  auto* stay = w->findChild<QPushButton*>("Command4");
+  QTest::mouseClick(max, Qt::LeftButton);
+  EXPECT_EQ(max->text(), "OK!");
+  EXPECT_EQ(w->focusWidget(), w->box("Text1"));
+  stay->setFocus();
+  QTest::mouseClick(stay, Qt::LeftButton);
+  EXPECT_EQ(w->focusWidget(), stay);
+  QTest::mouseClick(max, Qt::LeftButton);
+  EXPECT_EQ(max->text(), "Max!");
+  EXPECT_EQ(w->focusWidget(), w->box("Text1"));
+}
+
 TEST_F(Tables, AButtonWritesAtOnceCopiesFirstAndShowsWhatItWrote) {
   box.poke(save, 0, {5, 0, 0xB0, 0x04});  // HP 5, Available HP 1200
   EditorSettings s = Settings("W");
