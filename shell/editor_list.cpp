@@ -5,6 +5,8 @@
 #include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
 #include "editors/snes_character/final_fantasy_5/final_fantasy_5_window.h"
 #include "editors/snes_character/secret_of_mana_2/secret_of_mana_2_window.h"
+#include "editors/snes_single/final_fantasy_3/final_fantasy_3_window.h"
+#include "editors/snes_character/super_mario_rpg/super_mario_rpg_window.h"
 #include "editors/snes_single/ogre_battle/ogre_battle_window.h"
 #include "editors/snes_single/illusion_of_gaia/illusion_of_gaia_window.h"
 #include "editors/snes_single/terranigma/terranigma_window.h"
@@ -46,7 +48,7 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoBreathOfFireII", "&Breath of Fire II", "BOFII", &Make<breath_of_fire_2::BOFII>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoChronoTrigger", "&Chrono Trigger", "CTrigger", &Make<chrono_trigger::CTrigger>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoEarthBound", "&EarthBound", "EarthBound", &Make<earthbound::EarthBound>},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFinalFantasy3", "Final Fantasy &3", "FF3", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFinalFantasy3", "Final Fantasy &3", "FF3", &Make<final_fantasy_3::FF3>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoFF5", "&Final Fantasy V", "FFV", &Make<final_fantasy_5::FFV>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoIllusionOfGaia", "&Illusion of Gaia", "Illusion", &Make<illusion_of_gaia::Illusion>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII", &Make<lufia_2::LufiaII>},
@@ -58,7 +60,7 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE", &Make<secret_of_evermore::SOE>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM", "Secret of &Mana", "SOM", &Make<secret_of_mana::SOM>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOM2", "&Secret of Mana II", "SOMII", &Make<secret_of_mana_2::SOMII>},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG", &Make<super_mario_rpg::SMRPG>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTalesofPhantasia", "Tales of &Phantasia", "Tales", &Make<tales_of_phantasia::Tales>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTerranigma", "&Terranigma", "Terranigma", &Make<terranigma::Terranigma>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTheKingOfDragons", "The &King of Dragons", "TKOD", nullptr},

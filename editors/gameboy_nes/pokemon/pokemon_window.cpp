@@ -30,14 +30,6 @@ EditorSettings Settings() {
   return s;
 }
 
-QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& where,
-                  QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(where);
-  return label;
-}
-
 }  // namespace
 
 QString Pokemon::AboutText() {
@@ -83,16 +75,16 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
     b->setGeometry(where);
     return b;
   };
-  MakeLabel(QStringLiteral("Label1"), QStringLiteral("Level"), Twips(120, 720, 495, 255), area);
+  PlacedLabel(QStringLiteral("Label1"), QStringLiteral("Level"), Twips(120, 720, 495, 255), area);
   NumericBox* level = fieldBox(1, Twips(600, 600, 375, 285));
-  MakeLabel(QStringLiteral("Label2"), QStringLiteral("Money"), Twips(1200, 720, 615, 255), area);
+  PlacedLabel(QStringLiteral("Label2"), QStringLiteral("Money"), Twips(1200, 720, 615, 255), area);
   auto* money = new QLineEdit(QStringLiteral("Next version..."), area);
   money->setObjectName(QStringLiteral("Text2"));
   money->setGeometry(Twips(1800, 600, 1455, 285));
   money->setEnabled(false);
-  MakeLabel(QStringLiteral("Label3"), QStringLiteral("Coins"), Twips(120, 1080, 495, 255), area);
+  PlacedLabel(QStringLiteral("Label3"), QStringLiteral("Coins"), Twips(120, 1080, 495, 255), area);
   NumericBox* coins = fieldBox(2, Twips(600, 960, 615, 285));
-  MakeLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(1440, 1080, 375, 255), area);
+  PlacedLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(1440, 1080, 375, 255), area);
   NumericBox* hours = fieldBox(3, Twips(1920, 960, 375, 285));
   NumericBox* minutes = fieldBox(4, Twips(2400, 960, 375, 285));
   NumericBox* seconds = fieldBox(5, Twips(2880, 960, 375, 285));
