@@ -1,6 +1,8 @@
 #include "shell/editor_list.h"
 
+#include "editors/gameboy_nes/final_fantasy_1/final_fantasy_1_window.h"
 #include "editors/gameboy_nes/pokemon/pokemon_window.h"
+#include "editors/gameboy_nes/pokemon_gold/pokemon_gold_window.h"
 #include "editors/genesis/phantasy_star_4/phantasy_star_4_window.h"
 #include "editors/sailor_moon/sailor_moon/sailor_moon_window.h"
 #include "editors/snes_character/final_fantasy_5/final_fantasy_5_window.h"
@@ -38,12 +40,12 @@ const std::vector<EditorEntry>& Editors() {
   static const std::vector<EditorEntry> editors = {
       {"MenuEditorsComputer", "MenuEditorsComputerHOMMII", "&Heroes of Might and Magic II", "HOMMII", nullptr},
       {"MenuEditorsComputer", "MenuEditorsComputerPaintBrawl", "&PaintBrawl", "PaintBrawl", nullptr},
-      {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemonGold", "Pok\u00e9mon &Gold", "PokemonGold", nullptr},
+      {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemonGold", "Pok\u00e9mon &Gold", "PokemonGold", &Make<pokemon_gold::PokemonGold>},
       {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemon", "&Pok\u00e9mon - Pikachu", "Pokemon", &Make<pokemon::Pokemon>},
       {"MenuEditorsGenesis", "MenuEditorsGenesisPS4", "&Phantasy Star IV", "PS4", &Make<phantasy_star_4::PS4>},
       {"MenuEditorsGenesis", "MenuEditorsGenesisShadowrun", "&Shadowrun", "Shadowrun", nullptr},
       {"MenuEditorsGenesis", "MenuEditorsGenesisShiningForceII", "Shining &Force II", "ShiningForceII", nullptr},
-      {"MenuEditorsNintendo", "MenuEditorsNintendoFinalFantasyI", "&Final Fantasy I", "FFI", nullptr},
+      {"MenuEditorsNintendo", "MenuEditorsNintendoFinalFantasyI", "&Final Fantasy I", "FFI", &Make<final_fantasy_1::FFI>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendo7thSaga", "&7th Saga", "SeventhSaga", &Make<seventh_saga::SeventhSaga>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoBreathOfFireII", "&Breath of Fire II", "BOFII", &Make<breath_of_fire_2::BOFII>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoChronoTrigger", "&Chrono Trigger", "CTrigger", &Make<chrono_trigger::CTrigger>},
