@@ -9,6 +9,9 @@
 #include "editors/snes_character/secret_of_mana_2/secret_of_mana_2_window.h"
 #include "editors/snes_single/final_fantasy_3/final_fantasy_3_window.h"
 #include "editors/snes_character/super_mario_rpg/super_mario_rpg_window.h"
+#include "editors/snes_single/king_of_dragons/king_of_dragons_window.h"
+#include "editors/snes_single/mega_man_9/mega_man_9_window.h"
+#include "editors/snes_single/mega_man_x/mega_man_x_window.h"
 #include "editors/snes_single/ogre_battle/ogre_battle_window.h"
 #include "editors/snes_single/illusion_of_gaia/illusion_of_gaia_window.h"
 #include "editors/snes_single/terranigma/terranigma_window.h"
@@ -55,8 +58,8 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoIllusionOfGaia", "&Illusion of Gaia", "Illusion", &Make<illusion_of_gaia::Illusion>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoLufia2", "&Lufia II", "LufiaII", &Make<lufia_2::LufiaII>},
       {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMagicKnightRayearth", "Magic Knight &Rayearth", "MagicKnightRayearth", &Make<magic_knight_rayearth::MagicKnightRayearth>},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaMan9", "Me&ga Man 9", "MegaMan9", nullptr},
-      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaManX", "Mega Man &X", "MegaManX", nullptr},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaMan9", "Me&ga Man 9", "MegaMan9", &Make<mega_man_9::MegaMan9>},
+      {"MenuEditorsSuperNintendoPart1", "MenuEditorsSuperNintendoMegaManX", "Mega Man &X", "MegaManX", &Make<mega_man_x::MegaManX>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoOgreBattle", "&Ogre Battle", "OgreBattle", &Make<ogre_battle::OgreBattle>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSailorMoonRPG", "S&ailor Moon: Another Story", "SailorMoon", &Make<sailor_moon::SailorMoon>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSOE", "Secret of &Evermore", "SOE", &Make<secret_of_evermore::SOE>},
@@ -65,7 +68,7 @@ const std::vector<EditorEntry>& Editors() {
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoSMRPG", "Super &Mario RPG", "SMRPG", &Make<super_mario_rpg::SMRPG>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTalesofPhantasia", "Tales of &Phantasia", "Tales", &Make<tales_of_phantasia::Tales>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTerranigma", "&Terranigma", "Terranigma", &Make<terranigma::Terranigma>},
-      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTheKingOfDragons", "The &King of Dragons", "TKOD", nullptr},
+      {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTheKingOfDragons", "The &King of Dragons", "TKOD", &Make<king_of_dragons::TKOD>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoTokimekiMemorial", "Tok&imeki Memorial", "Tokimeki", &Make<tokimeki_memorial::Tokimeki>},
       {"MenuEditorsSuperNintendoPart2", "MenuEditorsSuperNintendoZelda3", "&Zelda 3", "Zelda3", &Make<zelda_3::Zelda3>},
   };

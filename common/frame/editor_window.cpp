@@ -249,7 +249,7 @@ void EditorWindow::showAbout(const QString& title, const QString& text) {
 void EditorWindow::addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
                                  const QString& aboutText, const FileItems& items) {
   QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
-  addLoadItem(file);
+  addLoadItem(file)->setShortcut(items.loadShortcut);
   if (items.save)
     addItem(file, QStringLiteral("MenuFileSave"), QStringLiteral("&Save"), [this] { save(); });
   if (items.limit) addLimitItem(file);

@@ -4,6 +4,7 @@
 // only what no table can say is the editor's own code.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -16,8 +17,8 @@
 #include "common/core/key_strings.h"
 #include "common/core/messages.h"
 #include "common/core/save_file.h"
-#include "common/core/zsnes.h"
 #include "common/core/table_check.h"
+#include "common/core/zsnes.h"
 #include "common/frame/windows.h"
 
 class QAction;
@@ -143,8 +144,9 @@ void SetControlText(QWidget* control, const QString& text);
 
 // Which items the newer editors' File menu holds besides Load and Exit.
 struct FileItems {
-  bool save = false;  // "&Save" (MenuFileSave), after Load
-  bool limit = true;  // "L&imit"
+  bool save = false;          // "&Save" (MenuFileSave), after Load
+  bool limit = true;          // "L&imit"
+  QKeySequence loadShortcut;  // a key that also picks Load (none by default)
 };
 
 class EditorWindow : public QMainWindow, public Loadable {

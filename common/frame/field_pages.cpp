@@ -14,6 +14,14 @@
 
 namespace sx {
 
+QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text);
+  label->setObjectName(objectName);
+  label->setAutoFillBackground(false);
+  if (buddy) label->setBuddy(buddy);
+  return label;
+}
+
 std::vector<QLabel*> AddFieldRows(EditorWindow* window, QGridLayout* grid, int page) {
   std::vector<QLabel*> labels;
   for (const Field& f : window->fields()) {

@@ -11,6 +11,7 @@
 
 #include "common/core/painters.h"
 #include "common/frame/background.h"
+#include "common/frame/field_pages.h"
 #include "common/frame/numeric_box.h"
 #include "common/frame/pictures.h"
 
@@ -53,15 +54,6 @@ EditorSettings SramSettings() {
   s.fileSize = kSramBlockSize;
   s.everySave = SramChecksum();
   return s;
-}
-
-// A label that lets the window's background show through.
-QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* buddy = nullptr) {
-  auto* label = new QLabel(text);
-  label->setObjectName(objectName);
-  label->setAutoFillBackground(false);
-  if (buddy) label->setBuddy(buddy);
-  return label;
 }
 
 }  // namespace

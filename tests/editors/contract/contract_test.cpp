@@ -48,6 +48,12 @@ const std::vector<Row>& Rows() {
       {"Terranigma", "terranigma.zst", 0x1272},
       {"Tokimeki", "tokimeki.zst", 0x1725},
       {"Zelda3", "zelda.zst", 0xFF8F},
+      {"MegaMan9", "mm9.zst", 0x20C13},
+      {"MegaManX", "mmx.zst", 0x20C13},
+      // Every box is held to its maximum, so a value above it is written as the maximum.
+      {"TKOD", "kod.zst", 0x20C13, {{0x17B7, 0x17B8}, {0x17FF, 0x1800}, {0x1801, 0x1802},
+                                    {0x1803, 0x1804}, {0x18B7, 0x18B8}, {0x18FF, 0x1900},
+                                    {0x1901, 0x1902}, {0x1903, 0x1904}}},
       {"PS4", "ps4.gs0", 0x12478},
       {"PS4alys", "ps4.gs0", 0x12478},
       {"PS4chaz", "ps4.gs0", 0x12478},
