@@ -57,13 +57,6 @@ FieldTable MakeFields() {
   return ExpandRecords(records);
 }
 
-NameTable Named(const std::vector<std::string>& names) {
-  NameTable t;
-  uint32_t code = 0;
-  for (const std::string& name : names) t.entries.emplace_back(code++, name);
-  return t;
-}
-
 }  // namespace
 
 const FieldTable& Fields() {
@@ -94,20 +87,18 @@ const TextCodec& NameCodec() {
 }
 
 const NameTable& ClassNames() {
-  static const NameTable names = [] {
-    NameTable t =
-        Named({"Fighter", "Thief", "Monk", "Red Sorceror", "White Sorceror", "Black Sorceror",
-               "Knight", "Ninja", "Super Monk", "Red Mage", "White Mage", "Back Mage"});
-    t.unknown = NameTable::Unknown::Number;
-    t.noMatch = NameTable::NoMatch::Number;
-    return t;
-  }();
+  static const NameTable names{
+      .entries = NumberedNames({"Fighter", "Thief", "Monk", "Red Sorceror", "White Sorceror",
+                                "Black Sorceror", "Knight", "Ninja", "Super Monk", "Red Mage",
+                                "White Mage", "Back Mage"}),
+      .unknown = NameTable::Unknown::Number,
+      .noMatch = NameTable::NoMatch::Number};
   return names;
 }
 
 const NameTable& SpellNames() {
-  static const NameTable names =
-      Named({"None", "Cure", "Dia", "Protect", "Blink", "Fire", "Sleeper", "Shape", "Thunder"});
+  static const NameTable names{.entries = NumberedNames({"None", "Cure", "Dia", "Protect", "Blink",
+                                                         "Fire", "Sleeper", "Shape", "Thunder"})};
   return names;
 }
 

@@ -98,12 +98,12 @@ FFI::FFI() : EditorWindow(Settings()) {
         PlacedFrame(QStringLiteral("Frame3_%1").arg(k), QStringLiteral("Magic"), inLayout, nullptr);
     auto* cells = new QGridLayout(magic);
     auto* levelRow = new QHBoxLayout;
-    levelRow->addWidget(PlacedLabel(QStringLiteral("Label17_%1").arg(k),
-                                    QStringLiteral("Spell Level"), inLayout, nullptr));
     auto* level = new QScrollBar(Qt::Vertical);
     level->setObjectName(QStringLiteral("VScroll1_%1").arg(k));
     level->setRange(1, 8);
     level->setValue(1);
+    levelRow->addWidget(
+        MakeLabel(QStringLiteral("Label17_%1").arg(k), QStringLiteral("Spell Level"), level));
     levelRow->addWidget(level);
     auto* shown = new QLineEdit(QStringLiteral("1"));
     shown->setObjectName(QStringLiteral("Text16_%1").arg(k));
@@ -115,13 +115,14 @@ FFI::FFI() : EditorWindow(Settings()) {
     connect(level, &QScrollBar::valueChanged, shown,
             [shown](int value) { shown->setText(QString::number(value)); });
     for (int s = 0; s < 3; ++s) {
-      cells->addWidget(PlacedLabel(QStringLiteral("Label%1_%2").arg(18 + s).arg(k),
-                                   QStringLiteral("Spell %1").arg(s + 1), inLayout, nullptr),
-                       1, s);
       const Field list{.control = "Combo" + std::to_string(2 + 3 * k + s),
                        .shown = Shown::List,
                        .names = k == 0 ? &SpellNames() : nullptr};
-      cells->addWidget(makeControl(list), 2, s);
+      QWidget* spells = makeControl(list);
+      cells->addWidget(MakeLabel(QStringLiteral("Label%1_%2").arg(18 + s).arg(k),
+                                 QStringLiteral("Spell %1").arg(s + 1), spells),
+                       1, s);
+      cells->addWidget(spells, 2, s);
       cells->setColumnStretch(s, 1);
     }
     // Below the Stats frame, above the stretch that keeps the frames at the top of the page.

@@ -88,16 +88,11 @@ const std::vector<std::string>& SpeciesTable() {
 }
 
 const NameTable& SpeciesNames() {
-  static const NameTable names = [] {
-    NameTable t;
-    uint32_t number = 0;
-    for (const std::string& name : SpeciesTable()) t.entries.emplace_back(++number, name);
-    t.unknownText = kNotInBattle;
-    t.noMatch = NameTable::NoMatch::Code;
-    t.noMatchCode = 0;
-    t.sorted = true;
-    return t;
-  }();
+  static const NameTable names{.entries = NumberedNames(SpeciesTable(), 1),
+                               .unknownText = kNotInBattle,
+                               .noMatch = NameTable::NoMatch::Code,
+                               .noMatchCode = 0,
+                               .sorted = true};
   return names;
 }
 
