@@ -29,4 +29,12 @@ std::vector<std::string> NameTable::list() const {
   return names;
 }
 
+std::vector<std::pair<uint32_t, std::string>> NumberedNames(const std::vector<std::string>& names,
+                                                            uint32_t first) {
+  std::vector<std::pair<uint32_t, std::string>> entries;
+  entries.reserve(names.size());
+  for (const std::string& name : names) entries.emplace_back(first++, name);
+  return entries;
+}
+
 }  // namespace sx

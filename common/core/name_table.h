@@ -44,4 +44,8 @@ struct NameTable {
   std::vector<std::string> list() const;
 };
 
+// Entries for names numbered one after another, the first name taking the code `first`.
+std::vector<std::pair<uint32_t, std::string>> NumberedNames(const std::vector<std::string>& names,
+                                                            uint32_t first = 0);
+
 }  // namespace sx

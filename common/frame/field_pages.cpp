@@ -70,6 +70,9 @@ void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const Field
         const FieldCell& cell = row[static_cast<size_t>(c)];
         const int first = c * width;
         auto* label = new QLabel(cell.label);
+        if (!cell.name.isEmpty()) {
+          label->setObjectName(QStringLiteral("%1_%2").arg(cell.name).arg(page));
+        }
         cells->addWidget(label, r, first);
         for (size_t b = 0; b < cell.fields.size(); ++b) {
           const int index = cell.fields[b];
@@ -77,7 +80,13 @@ void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const Field
           QWidget* control = window->makeControl(*onPage[static_cast<size_t>(index)]);
           if (b == 0) label->setBuddy(control);
           const int column = first + 1 + 2 * static_cast<int>(b);
-          if (b > 0) cells->addWidget(new QLabel(layout.separator), r, column - 1, Qt::AlignCenter);
+          if (b > 0) {
+            auto* separator = new QLabel(layout.separator);
+            if (b == 1 && !cell.separatorName.isEmpty()) {
+              separator->setObjectName(QStringLiteral("%1_%2").arg(cell.separatorName).arg(page));
+            }
+            cells->addWidget(separator, r, column - 1, Qt::AlignCenter);
+          }
           cells->addWidget(control, r, column);
         }
       }

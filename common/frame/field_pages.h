@@ -21,6 +21,10 @@ class EditorWindow;
 struct FieldCell {
   QString label;
   std::vector<int> fields;
+  // The object names of its label and of the separator before its second box, as elements of
+  // control arrays: "<name>_<page>". Empty: left unnamed.
+  QString name;
+  QString separatorName;
 };
 
 // Rows of cells, standing in a group box when `frame` names one: element `<frame>_<page>` of a

@@ -30,6 +30,14 @@ TEST(NameTable, CodeOfIsExactAndTakesTheFirstEntry) {
   for (const Case& c : cases) EXPECT_EQ(t.codeOf(c.name), c.code) << '"' << c.name << '"';
 }
 
+TEST(NameTable, NumberedNamesCountOnFromTheFirstCode) {
+  EXPECT_EQ(NumberedNames({"A", "B", "C"}),
+            (std::vector<std::pair<uint32_t, std::string>>{{0, "A"}, {1, "B"}, {2, "C"}}));
+  EXPECT_EQ(NumberedNames({"A", "B"}, 1),
+            (std::vector<std::pair<uint32_t, std::string>>{{1, "A"}, {2, "B"}}));
+  EXPECT_TRUE(NumberedNames({}, 5).empty());
+}
+
 TEST(NameTable, NameOfAndShow) {
   NameTable t = Items();
   t.unknownText = "(none)";

@@ -764,10 +764,11 @@ TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
                   {.control = "Text3_2", .label = "B HP", .offset = 5, .page = 2},
                   {.control = "Text4_2", .label = "B HP", .offset = 6, .page = 2}});
     e->addNewerMenus("A&bout", "About", "text", {.limit = false});
-    static const FieldGrid grid{
-        .firstPage = 1,
-        .groups = {{.frame = "Frame1", .caption = "General", .rows = {{{"HP", {1, 2}}}}},
-                   {.rows = {{{"Level", {0}}}}}}};
+    static const FieldGrid grid{.firstPage = 1,
+                                .groups = {{.frame = "Frame1",
+                                            .caption = "General",
+                                            .rows = {{{"HP", {1, 2}, "Label3", "Label4"}}}},
+                                           {.rows = {{{"Level", {0}}}}}}};
     FieldPages pages = BuildFieldPages(e, {"General", "A", "B"}, nullptr, &grid);
     e->setCentralWidget(pages.tabs);
     return static_cast<QWidget*>(e);
@@ -788,6 +789,9 @@ TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
     EXPECT_EQ(at(1), w->box(QStringLiteral("Text3_%1").arg(page)));
     EXPECT_EQ(static_cast<QLabel*>(at(2))->text(), "/");
     EXPECT_EQ(at(3), w->box(QStringLiteral("Text4_%1").arg(page)));
+    // The cell's label and its separator are named as elements of control arrays.
+    EXPECT_EQ(at(0)->objectName(), QStringLiteral("Label3_%1").arg(page));
+    EXPECT_EQ(at(2)->objectName(), QStringLiteral("Label4_%1").arg(page));
     EXPECT_FALSE(frame->isAncestorOf(w->box(QStringLiteral("Text2_%1").arg(page))));
     EXPECT_TRUE(tabs->widget(page)->isAncestorOf(w->box(QStringLiteral("Text2_%1").arg(page))));
   }

@@ -1,0 +1,137 @@
+#include "editors/gameboy_nes/final_fantasy_1/final_fantasy_1_window.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStringList>
+
+#include "common/frame/field_pages.h"
+#include "common/frame/pictures.h"
+#include "editors/gameboy_nes/final_fantasy_1/final_fantasy_1_access.h"
+
+namespace sx::final_fantasy_1 {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Final Fantasy I");
+
+EditorSettings Settings() {
+  EditorSettings s;
+  s.role.config = QStringLiteral("FinalFantasyISaveGameEditor");
+  s.fileKind = QStringLiteral("Nesticle Savestates (*.sta)");
+  s.filePattern = QStringLiteral("*.st*");
+  s.gameTitle = kTitle;
+  s.reading = NumberReading::RoundHalfEven;
+  s.fileSize = kReadEnd;
+  return s;
+}
+
+// Every page: a "General" frame with the name, HP over its maximum and the experience, then
+// level, class and next level; below it a "Stats" frame, three rows of three.
+const FieldGrid& CharacterPage() {
+  static const FieldGrid grid{.firstPage = 0,
+                              .groups = {
+                                  {.frame = "Frame1",
+                                   .caption = "General",
+                                   .rows = {{{"Name", {kName}, "Label1"},
+                                             {"HP", {kHp, kMaxHp}, "Label2", "Label3"},
+                                             {"EXP", {kExperience}, "Label4"}},
+                                            {{"Level", {kLevel}, "Label6"},
+                                             {"Class", {kClass}, "Label5"},
+                                             {"Next Level", {kNextLevel}, "Label7"}}}},
+                                  {.frame = "Frame2",
+                                   .caption = "Stats",
+                                   .rows = {{{"Strength", {kStrength}, "Label8"},
+                                             {"Speed", {kSpeed}, "Label9"},
+                                             {"Intelligence", {kIntelligence}, "Label10"}},
+                                            {{"Stamina", {kStamina}, "Label11"},
+                                             {"Luck", {kLuck}, "Label12"},
+                                             {"Damage", {kDamage}, "Label13"}},
+                                            {{"Hit %", {kHit}, "Label14"},
+                                             {"Absorb", {kAbsorb}, "Label15"},
+                                             {"Evade %", {kEvade}, "Label16"}}}},
+                              }};
+  return grid;
+}
+
+}  // namespace
+
+QString FFI::AboutText() {
+  const QStringList lines = {
+      QStringLiteral("This program can only do Zsnes Savestate files so far"),
+      QStringLiteral("It does: Level, HP, AP, Strength, Stanima, Agility,"),
+      QStringLiteral("Offense, Defense, Vigor, Wisdom, and Luck."),
+      QStringLiteral("I will add a money editor later.  Maybe Item Editor!"),
+      QString(),
+      QStringLiteral("Thanks to the first tester, who found where the four"),
+      QStringLiteral("heroes keep their names and how the tiles spell them,"),
+      QStringLiteral("to the second, who wrote down every class code,"),
+      QStringLiteral("and to the third, who played through with this editor"),
+      QStringLiteral("open and told me what broke."),
+      QString(),
+      kMadeByLine,
+      kUpdatesLine,
+  };
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+FFI::FFI() : EditorWindow(Settings()) {
+  setObjectName(QStringLiteral("FFI"));
+  setWindowTitle(QStringLiteral("Final Fantasy I v1.0"));
+  setWindowIcon(LetterIcon(QStringLiteral("FF"), QColor(40, 80, 200)));
+  setFields(Fields());
+  // Limit is there and can be checked and cleared, but no box has a maximum to hold.
+  addNewerMenus(QStringLiteral("A&bout"), kTitle, AboutText());
+  QStringList captions;
+  for (int c = 1; c <= kCharacters; ++c) captions << QStringLiteral("Character %1").arg(c);
+  const FieldPages pages = BuildTabbedEditor(this, captions, &CharacterPage());
+
+  // The Magic frame of every page: a spell level from 1 to 8 and three spell lists, none of
+  // them read from or written to the file. Only the first page's lists offer the spells. Its
+  // controls stand in layouts, which place them.
+  const QRect inLayout;
+  for (int k = 0; k < kCharacters; ++k) {
+    QGroupBox* magic =
+        PlacedFrame(QStringLiteral("Frame3_%1").arg(k), QStringLiteral("Magic"), inLayout, nullptr);
+    auto* cells = new QGridLayout(magic);
+    auto* levelRow = new QHBoxLayout;
+    auto* level = new QScrollBar(Qt::Vertical);
+    level->setObjectName(QStringLiteral("VScroll1_%1").arg(k));
+    level->setRange(1, 8);
+    level->setValue(1);
+    levelRow->addWidget(
+        MakeLabel(QStringLiteral("Label17_%1").arg(k), QStringLiteral("Spell Level"), level));
+    levelRow->addWidget(level);
+    auto* shown = new QLineEdit(QStringLiteral("1"));
+    shown->setObjectName(QStringLiteral("Text16_%1").arg(k));
+    shown->setEnabled(false);
+    shown->setMaximumWidth(Twips(0, 0, 615, 0).width());
+    levelRow->addWidget(shown);
+    levelRow->addStretch(1);
+    cells->addLayout(levelRow, 0, 0, 1, 3);
+    connect(level, &QScrollBar::valueChanged, shown,
+            [shown](int value) { shown->setText(QString::number(value)); });
+    for (int s = 0; s < 3; ++s) {
+      const Field list{.control = "Combo" + std::to_string(2 + 3 * k + s),
+                       .shown = Shown::List,
+                       .names = k == 0 ? &SpellNames() : nullptr};
+      QWidget* spells = makeControl(list);
+      cells->addWidget(MakeLabel(QStringLiteral("Label%1_%2").arg(18 + s).arg(k),
+                                 QStringLiteral("Spell %1").arg(s + 1), spells),
+                       1, s);
+      cells->addWidget(spells, 2, s);
+      cells->setColumnStretch(s, 1);
+    }
+    // Below the Stats frame, above the stretch that keeps the frames at the top of the page.
+    QGridLayout* grid = pages.layouts[static_cast<size_t>(k)];
+    const int row = grid->rowCount() - 1;
+    grid->setRowStretch(row, 0);
+    grid->addWidget(magic, row, 0, 1, 2);
+    grid->setRowStretch(row + 1, 1);
+  }
+}
+
+}  // namespace sx::final_fantasy_1

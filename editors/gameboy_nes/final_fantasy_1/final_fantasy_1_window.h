@@ -1,0 +1,17 @@
+// FFI: the Final Fantasy I editor window. Each page holds the same controls, element k of each
+// control array on page k, and a Magic frame that is not connected to the file.
+#pragma once
+
+#include "common/frame/editor_window.h"
+
+namespace sx::final_fantasy_1 {
+
+class FFI : public EditorWindow {
+  Q_OBJECT
+ public:
+  FFI();
+
+  static QString AboutText();
+};
+
+}  // namespace sx::final_fantasy_1
