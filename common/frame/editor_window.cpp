@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,6 +26,11 @@ namespace sx {
 namespace {
 
 QString& AppFolderOverride() {
+  static QString folder;
+  return folder;
+}
+
+QString& HomeFolderOverride() {
   static QString folder;
   return folder;
 }
@@ -91,6 +97,14 @@ QRect Twips(int left, int top, int width, int height) {
   return QRect(left / 12, top / 12, width / 12, height / 12);
 }
 
+QLabel* MakeLabel(const QString& objectName, const QString& caption, const QRect& where,
+                  QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(objectName);
+  if (!where.isNull()) label->setGeometry(where);
+  return label;
+}
+
 QString appFolder() {
   if (!AppFolderOverride().isEmpty()) return AppFolderOverride();
   return QCoreApplication::applicationDirPath();
@@ -98,6 +112,15 @@ QString appFolder() {
 
 void setAppFolder(const QString& folder) {
   AppFolderOverride() = folder;
+}
+
+QString homeFolder() {
+  if (!HomeFolderOverride().isEmpty()) return HomeFolderOverride();
+  return QDir::homePath();
+}
+
+void setHomeFolder(const QString& folder) {
+  HomeFolderOverride() = folder;
 }
 
 QString ControlText(const QWidget* control) {

@@ -16,12 +16,13 @@
 #include "common/core/key_strings.h"
 #include "common/core/messages.h"
 #include "common/core/save_file.h"
-#include "common/core/zsnes.h"
 #include "common/core/table_check.h"
+#include "common/core/zsnes.h"
 #include "common/frame/windows.h"
 
 class QAction;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -112,9 +113,17 @@ inline const QString kUpdatesLine =
 // for the old 8-point system font fit in today's larger default font.
 QRect Twips(int left, int top, int width, int height);
 
+// A label with its object name, at `where` when given (else where its layout puts it).
+QLabel* MakeLabel(const QString& objectName, const QString& caption, const QRect& where = {},
+                  QWidget* parent = nullptr);
+
 // The program's folder, where configuration files live (tests point it elsewhere).
 QString appFolder();
 void setAppFolder(const QString& folder);
+
+// The user's home folder, under which the files of other programs lie (tests point it elsewhere).
+QString homeFolder();
+void setHomeFolder(const QString& folder);
 
 // A field control's text, whatever kind of control it is (a box, a list box, a check box, a
 // label), and setting it.

@@ -47,11 +47,7 @@ class EditorTest : public ::testing::Test {
   }
   // The one message shown is the save's confirmation; it is forgotten after the check.
   void expectSaved(const QString& title) {
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, title);
-    EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
-    EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Exclamation);
-    box.dialogs.messages.clear();
+    ExpectMessage(box, title, QStringLiteral("Saved!"), dialogs::Icon::Exclamation);
   }
   // The text of the about box, after checking its title and icon.
   QString about(W* w, const QString& title) {

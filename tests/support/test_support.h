@@ -72,8 +72,9 @@ class RecordedKeys : public KeyBackend {
   void pause(double seconds) override;
 };
 
-// A temporary folder that is also the program's folder (where configuration files go); the
-// main window's Show and the program's exit are recorded instead of carried out.
+// A temporary folder that is also the program's folder (where configuration files go) and the
+// user's home folder; the main window's Show and the program's exit are recorded instead of
+// carried out.
 class Sandbox : public TempFiles {
  public:
   Sandbox();
@@ -85,6 +86,10 @@ class Sandbox : public TempFiles {
   int exitCalls = 0;
   ScriptedDialogs dialogs;
 };
+
+// Exactly one message has been shown, with this title, text and icon; it is forgotten after the
+// check.
+void ExpectMessage(Sandbox& box, const QString& title, const QString& text, dialogs::Icon icon);
 
 // Shows the main window through `showMain` (the program's own), picks `menuItem` of its Editors
 // menu as a person would and returns the window of `windowClass` that opened. From then on the

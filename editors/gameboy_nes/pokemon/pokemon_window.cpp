@@ -30,14 +30,6 @@ EditorSettings Settings() {
   return s;
 }
 
-QLabel* MakeLabel(const QString& name, const QString& caption, const QRect& where,
-                  QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setGeometry(where);
-  return label;
-}
-
 }  // namespace
 
 QString Pokemon::AboutText() {

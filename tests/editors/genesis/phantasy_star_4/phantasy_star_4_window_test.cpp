@@ -69,11 +69,7 @@ class PhantasyStar4 : public ::testing::Test {
   static void type(EditorWindow* w, int n, const QString& t) { test::TypeInto(w, n, t); }
   static void click(QWidget* w, const char* name) { test::Click(w, name); }
   void expectLoadAFileFirst() {
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, "Savantix");
-    EXPECT_EQ(box.dialogs.messages[0].text, "Load a file first!");
-    EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::None);
-    box.dialogs.messages.clear();
+    test::ExpectMessage(box, "Savantix", "Load a file first!", dialogs::Icon::None);
   }
 };
 
