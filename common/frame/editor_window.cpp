@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -81,6 +82,15 @@ ErrorNumber NumberOf(FileProblem problem) {
   }
 }
 
+// A captioned widget with its name at its place.
+template <class W>
+W* Placed(const QString& objectName, const QString& caption, const QRect& where, QWidget* parent) {
+  auto* widget = new W(caption, parent);
+  widget->setObjectName(objectName);
+  widget->setGeometry(where);
+  return widget;
+}
+
 }  // namespace
 
 EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, uint64_t fileSize) {
@@ -93,16 +103,36 @@ EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, ui
   return s;
 }
 
+EditorSettings OlderFrame(EditorSettings settings) {
+  settings.role.tellConfigFailure = false;
+  settings.saysLoadFirst = true;
+  settings.hasPathBox = true;
+  settings.zeroUnread = true;
+  return settings;
+}
+
+EditorSettings OwnedWindow(EditorSettings editor) {
+  editor.role.path = PathFrom::Owner;
+  editor.role.config.clear();
+  editor.role.marksFromOwner = true;
+  editor.role.closeTo = CloseTo::Owner;
+  editor.hasPathBox = false;
+  editor.zeroUnread = false;
+  return editor;
+}
+
 QRect Twips(int left, int top, int width, int height) {
   return QRect(left / 12, top / 12, width / 12, height / 12);
 }
 
-QLabel* MakeLabel(const QString& objectName, const QString& caption, const QRect& where,
-                  QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(objectName);
-  if (!where.isNull()) label->setGeometry(where);
-  return label;
+QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,
+                    QWidget* parent) {
+  return Placed<QLabel>(objectName, caption, where, parent);
+}
+
+QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const QRect& where,
+                       QWidget* parent) {
+  return Placed<QGroupBox>(objectName, caption, where, parent);
 }
 
 QString appFolder() {
@@ -234,7 +264,7 @@ void EditorWindow::showAbout(const QString& title, const QString& text) {
 void EditorWindow::addNewerMenus(const QString& aboutCaption, const QString& aboutTitle,
                                  const QString& aboutText, const FileItems& items) {
   QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
-  addLoadItem(file);
+  addLoadItem(file)->setShortcut(items.loadShortcut);
   if (items.save)
     addItem(file, QStringLiteral("MenuFileSave"), QStringLiteral("&Save"), [this] { save(); });
   if (items.limit) addLimitItem(file);
@@ -542,6 +572,12 @@ void EditorWindow::formLoad() {
     // window reads (it shrank or vanished since), say so rather than show empty boxes.
     const QString path = thisFile();
     if (!path.isEmpty()) loadFile(path, /*quiet=*/false);
+  }
+  if (settings_.zeroUnread) {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      auto* numeric = qobject_cast<NumericBox*>(control(i));
+      if (numeric && numeric->text().isEmpty()) numeric->setText(QStringLiteral("0"));
+    }
   }
   afterFormLoad();
 }

@@ -4,6 +4,7 @@
 // only what no table can say is the editor's own code.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -22,6 +23,7 @@
 
 class QAction;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -78,7 +80,10 @@ struct EditorSettings {
   std::string refusalText;     // for Refusals::Fixed
   bool saysLoadFirst = false;  // without a loaded file, saving says "Load a file first!"
   bool hasPathBox = false;     // keeps its path in a hidden box for its other windows
-  uint64_t fileSize = 0;       // the smallest file of its kind (for the table check)
+  // Once start-up is done, a box that nothing was read into shows 0 (the older windows pass
+  // over a file they cannot read and show the zero they never read).
+  bool zeroUnread = false;
+  uint64_t fileSize = 0;  // the smallest file of its kind (for the table check)
   // Written by every save after the fields and the armed actions (a checksum, as a rule); what
   // they read includes this save's writes.
   Writes everySave;
@@ -89,6 +94,14 @@ struct EditorSettings {
 // and files of at least `fileSize` bytes (both work-RAM banks, unless the editor says less).
 EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle,
                              uint64_t fileSize = zsnes::kStateSize);
+// An older editor window: "Load a file first!" before anything that needs a file, its path
+// handed to its other windows in a hidden box, and each failing start-up or closing step passed
+// over (0 in the boxes nothing was read into, a configuration file that cannot be written not
+// told).
+EditorSettings OlderFrame(EditorSettings settings);
+// A window that an editor window opens for one part of the same file (a character's window):
+// its path and its Limit and Back Up marks are its owner's, and closing returns there.
+EditorSettings OwnedWindow(EditorSettings editor);
 
 // Another window this one opens.
 struct Link {
@@ -113,9 +126,12 @@ inline const QString kUpdatesLine =
 // for the old 8-point system font fit in today's larger default font.
 QRect Twips(int left, int top, int width, int height);
 
-// A label with its object name, at `where` when given (else where its layout puts it).
-QLabel* MakeLabel(const QString& objectName, const QString& caption, const QRect& where = {},
-                  QWidget* parent = nullptr);
+// A label, and a frame (a titled box) for other controls, with their object names (a label may
+// go unnamed), placed at `where` (Twips) in a window laid out by hand.
+QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,
+                    QWidget* parent);
+QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const QRect& where,
+                       QWidget* parent);
 
 // The program's folder, where configuration files live (tests point it elsewhere).
 QString appFolder();
@@ -132,8 +148,9 @@ void SetControlText(QWidget* control, const QString& text);
 
 // Which items the newer editors' File menu holds besides Load and Exit.
 struct FileItems {
-  bool save = false;  // "&Save" (MenuFileSave), after Load
-  bool limit = true;  // "L&imit"
+  bool save = false;          // "&Save" (MenuFileSave), after Load
+  bool limit = true;          // "L&imit"
+  QKeySequence loadShortcut;  // a key that also picks Load (none by default)
 };
 
 class EditorWindow : public QMainWindow, public Loadable {

@@ -14,20 +14,32 @@
 
 namespace sx {
 
-void AddFieldRows(EditorWindow* window, QGridLayout* grid, int page) {
+QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text);
+  label->setObjectName(objectName);
+  label->setAutoFillBackground(false);
+  if (buddy) label->setBuddy(buddy);
+  return label;
+}
+
+std::vector<QLabel*> AddFieldRows(EditorWindow* window, QGridLayout* grid, int page) {
+  std::vector<QLabel*> labels;
   for (const Field& f : window->fields()) {
     if (f.page != page) continue;
     const int row = grid->rowCount();
     QWidget* control = window->makeControl(f);
     if (f.shown == Shown::Check) {  // a check box carries its own label
       grid->addWidget(control, row, 0, 1, 2);
+      labels.push_back(nullptr);
       continue;
     }
     auto* label = new QLabel(QString::fromStdString(f.label));
     label->setBuddy(control);
     grid->addWidget(label, row, 0);
     grid->addWidget(control, row, 1);
+    labels.push_back(label);
   }
+  return labels;
 }
 
 void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const FieldGrid& layout) {

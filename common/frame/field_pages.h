@@ -57,9 +57,14 @@ FieldPages BuildTabbedEditor(EditorWindow* window, const QStringList& captions,
 // A page's title in large letters, above its fields.
 QLabel* AddPageTitle(QGridLayout* grid, const QString& title);
 
-// Adds a label and a box for each field of the window's table to the given grid (for windows
-// without tabs).
-void AddFieldRows(EditorWindow* window, QGridLayout* grid, int page = 0);
+// A label with its object name that names `buddy` (its accelerator moves the focus there), and
+// lets the window's background show through.
+QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* buddy = nullptr);
+
+// Adds a label and a box for each field of the window's table on the page to the given grid (for
+// windows without tabs too). Returns the labels in the fields' order, nullptr for a check box,
+// which carries its own, so a window can name them and change their captions.
+std::vector<QLabel*> AddFieldRows(EditorWindow* window, QGridLayout* grid, int page = 0);
 
 // Adds the groups of a grid, with a control for each field of the page that a cell names, below
 // what the given grid already holds.

@@ -105,14 +105,6 @@ QString Sandbox::path(const QString& name) const {
   return QString::fromStdString(file(name.toStdString()));
 }
 
-void ExpectMessage(Sandbox& box, const QString& title, const QString& text, dialogs::Icon icon) {
-  ASSERT_EQ(box.dialogs.messages.size(), 1u) << text.toStdString();
-  EXPECT_EQ(box.dialogs.messages[0].title, title);
-  EXPECT_EQ(box.dialogs.messages[0].text, text);
-  EXPECT_EQ(box.dialogs.messages[0].icon, icon);
-  box.dialogs.messages.clear();
-}
-
 QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const char* menuItem,
                       const char* windowClass) {
   setMainWindowShow(showMain);
@@ -201,6 +193,19 @@ QStringList AboutLines(Sandbox& box, QWidget* window, const QString& title) {
   return m.text.split(QStringLiteral("\r\n"));
 }
 
+void ExpectMessage(Sandbox& box, const QString& title, const QString& text, dialogs::Icon icon) {
+  ASSERT_EQ(box.dialogs.messages.size(), 1u) << text.toStdString();
+  EXPECT_EQ(box.dialogs.messages[0].title, title);
+  EXPECT_EQ(box.dialogs.messages[0].text, text);
+  EXPECT_EQ(box.dialogs.messages[0].icon, icon);
+  box.dialogs.messages.clear();
+}
+
+void ExpectLoadAFileFirst(Sandbox& box) {
+  ExpectMessage(box, dialogs::kProgramTitle, QStringLiteral("Load a file first!"),
+                dialogs::Icon::None);
+}
+
 void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
                     const std::string& file, const QString& title,
                     std::initializer_list<Refusal> cases) {
@@ -216,12 +221,14 @@ void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char*
   const Bytes before = box.readFile(file);
   for (const NamedRefusal& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(c.control, c.text).toStdString());
-    Click(window, cancel);
+    if (cancel) Click(window, cancel);
     box.dialogs.messages.clear();
     QWidget* control = window->findChild<QWidget*>(c.control);
     ASSERT_NE(control, nullptr);
+    const QString own = ControlText(control);
     SetControlText(control, c.text);
     Click(window, save);
+    if (!cancel) SetControlText(control, own);
     ASSERT_EQ(box.dialogs.messages.size(), 1u);
     EXPECT_EQ(box.dialogs.messages[0].title, title);
     EXPECT_EQ(box.dialogs.messages[0].text, c.message);

@@ -87,10 +87,6 @@ class Sandbox : public TempFiles {
   ScriptedDialogs dialogs;
 };
 
-// Exactly one message has been shown, with this title, text and icon; it is forgotten after the
-// check.
-void ExpectMessage(Sandbox& box, const QString& title, const QString& text, dialogs::Icon icon);
-
 // Shows the main window through `showMain` (the program's own), picks `menuItem` of its Editors
 // menu as a person would and returns the window of `windowClass` that opened. From then on the
 // main window's Show is counted in the sandbox again.
@@ -140,6 +136,11 @@ QStringList MenuItems(QWidget* window, const char* menu);
 // must show; returns its text split at CR LF (nothing when the box is not so).
 QStringList AboutLines(Sandbox& box, QWidget* window, const QString& title);
 
+// Exactly one message was shown, with this title, text and icon; the record is cleared.
+void ExpectMessage(Sandbox& box, const QString& title, const QString& text, dialogs::Icon icon);
+// ... the older editors' "Load a file first!", titled with the program's title, without an icon.
+void ExpectLoadAFileFirst(Sandbox& box);
+
 // A value a save must refuse: the text pasted into box TextN, and the message that names it.
 struct Refusal {
   int box;
@@ -148,7 +149,8 @@ struct Refusal {
 };
 // For each case: `cancel` is clicked (the boxes read the file again), the text goes into its box
 // as pasted, `save` is clicked; exactly one message with `title` and the case's text is shown and
-// `file` is left byte for byte as it was.
+// `file` is left byte for byte as it was. A window without a Cancel button passes nullptr: the
+// box gets its own text back after each case instead.
 void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
                     const std::string& file, const QString& title,
                     std::initializer_list<Refusal> cases);

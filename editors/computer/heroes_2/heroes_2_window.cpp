@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "common/frame/field_pages.h"
 #include "editors/computer/heroes_2/heroes_2_access.h"
 
 namespace sx::heroes_2 {
@@ -60,6 +61,16 @@ Mark* MakeMark(const QString& name, bool checked) {
   return mark;
 }
 
+// The list Combo1: one may pick an entry or type, and nothing typed joins the list.
+QComboBox* MakeTypeableList() {
+  auto* list = new QComboBox;
+  list->setObjectName(QStringLiteral("Combo1"));
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  list->setCompleter(nullptr);
+  return list;
+}
+
 }  // namespace
 
 HOMMII::HOMMII() : EditorWindow(Settings(true)) {
@@ -94,9 +105,7 @@ KeystrokeWindow::KeystrokeWindow(const QString& windowClass, const QString& capt
   new QVBoxLayout(area_);
   name_ = new QLineEdit;
   name_->setObjectName(QStringLiteral("Text1"));
-  QLabel* label = MakeLabel(QStringLiteral("Label1"), nameLabel);
-  label->setBuddy(name_);
-  addRow({label, name_});
+  addRow({MakeLabel(QStringLiteral("Label1"), nameLabel, name_), name_});
 }
 
 QString KeystrokeWindow::name() const {
@@ -112,6 +121,13 @@ void KeystrokeWindow::addMenus(const QString& exitCaption, const std::vector<GoT
     addLink(HandOver(windowClass));
     addLinkItem(go, QString::fromLatin1(g.objectName), QString::fromLatin1(g.caption), windowClass);
   }
+}
+
+QPushButton* KeystrokeWindow::keysButton(
+    const QString& objectName, const QString& caption,
+    const std::function<KeySequence(const std::string& name)>& edit) {
+  return makeButton(objectName, caption, nullptr,
+                    [this, edit] { sendKeys(edit(name().toStdString())); });
 }
 
 void KeystrokeWindow::addRow(const std::vector<QWidget*>& controls) {
@@ -135,21 +151,17 @@ HOMMIIarmy::HOMMIIarmy()
   addRow({MakeMark<QCheckBox>(QStringLiteral("Check1"), false),
           MakeLabel(QStringLiteral("Label7"),
                     QStringLiteral("255 of every kind of unit you change"))});
-  auto* creatures = new QComboBox;
-  creatures->setObjectName(QStringLiteral("Combo1"));
   // A creature may be picked or typed; what is typed is matched exactly and never joins the list.
-  creatures->setEditable(true);
-  creatures->setInsertPolicy(QComboBox::NoInsert);
-  creatures->setCompleter(nullptr);
+  QComboBox* creatures = MakeTypeableList();
   for (const std::string& entry : CreatureList()) creatures->addItem(QString::fromStdString(entry));
   creatures->setCurrentIndex(-1);
   creatures->setEditText({});
-  auto* edit =
-      makeButton(QStringLiteral("Command1"), QStringLiteral("Edit"), nullptr, [this, creatures] {
-        sendKeys(ArmyEdit(name().toStdString(), slot(), creatures->currentText().toStdString(),
-                          findChild<QCheckBox*>("Check1")->isChecked()));
-      });
-  addRow({creatures, edit});
+  addRow({creatures, keysButton(QStringLiteral("Command1"), QStringLiteral("Edit"),
+                                [this, creatures](const std::string& hero) {
+                                  return ArmyEdit(hero, slot(),
+                                                  creatures->currentText().toStdString(),
+                                                  findChild<QCheckBox*>("Check1")->isChecked());
+                                })});
 }
 
 int HOMMIIarmy::slot() const {
@@ -168,8 +180,7 @@ HOMMIIcastle::HOMMIIcastle()
   // The window's only option, so it stays selected.
   addRow({MakeMark<QRadioButton>(QStringLiteral("Option1"), true),
           MakeLabel(QStringLiteral("Label2"), QStringLiteral("Crusaders"))});
-  addRow({makeButton(QStringLiteral("Command1"), QStringLiteral("Cheat"), nullptr,
-                     [this] { sendKeys(CastleEdit(name().toStdString())); })});
+  addRow({keysButton(QStringLiteral("Command1"), QStringLiteral("Cheat"), &CastleEdit)});
 }
 
 HOMMIIhero::HOMMIIhero()
@@ -190,23 +201,20 @@ HOMMIIhero::HOMMIIhero()
         i % 2 * 2 + 1);
   }
   addRow({skills});
-  addRow({makeButton(QStringLiteral("Command1"), QStringLiteral("Cheat!"), nullptr, [this] {
-    auto ticked = [this](const char* mark) { return findChild<QCheckBox*>(mark)->isChecked(); };
-    sendKeys(HeroEdit(name().toStdString(),
-                      {ticked("attack"), ticked("defense"), ticked("spell"), ticked("knowledge")}));
-  })});
+  addRow({keysButton(
+      QStringLiteral("Command1"), QStringLiteral("Cheat!"), [this](const std::string& hero) {
+        auto ticked = [this](const char* mark) { return findChild<QCheckBox*>(mark)->isChecked(); };
+        return HeroEdit(
+            hero, {ticked("attack"), ticked("defense"), ticked("spell"), ticked("knowledge")});
+      })});
 }
 
 HOMMIIitem::HOMMIIitem()
     : KeystrokeWindow(QStringLiteral("HOMMIIitem"), QStringLiteral("Item Editor"),
                       QStringLiteral("Heroe's Name")) {
   // An empty list that nothing reads.
-  auto* items = new QComboBox;
-  items->setObjectName(QStringLiteral("Combo1"));
-  items->setEditable(true);
-  items->setInsertPolicy(QComboBox::NoInsert);
-  addRow({items, makeButton(QStringLiteral("Command1"), QStringLiteral("My Favorite"), nullptr,
-                            [this] { sendKeys(ItemEdit(name().toStdString())); })});
+  addRow({MakeTypeableList(),
+          keysButton(QStringLiteral("Command1"), QStringLiteral("My Favorite"), &ItemEdit)});
 }
 
 HOMMIIskills::HOMMIIskills()
@@ -214,10 +222,8 @@ HOMMIIskills::HOMMIIskills()
                       QStringLiteral("Heroe's Name:")) {
   addMenus(QStringLiteral("E&xit"), {{"menugtc", "&Castle Editor", "HOMMIIcastle"},
                                      {"menugtce", "&Heroes Editor", "HOMMIIhero"}});
-  addRow({makeButton(QStringLiteral("Command3"), QStringLiteral("All Spells"), nullptr,
-                     [this] { sendKeys(AllSpellsEdit(name().toStdString())); }),
-          makeButton(QStringLiteral("Command1"), QStringLiteral("Mana"), nullptr,
-                     [this] { sendKeys(ManaEdit(name().toStdString())); })});
+  addRow({keysButton(QStringLiteral("Command3"), QStringLiteral("All Spells"), &AllSpellsEdit),
+          keysButton(QStringLiteral("Command1"), QStringLiteral("Mana"), &ManaEdit)});
 }
 
 }  // namespace sx::heroes_2

@@ -2,11 +2,14 @@
 // type their edits into the hex editor's window. None of them opens or remembers a file.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "common/frame/editor_window.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace sx::heroes_2 {
 
@@ -33,6 +36,9 @@ class KeystrokeWindow : public EditorWindow {
   };
   KeystrokeWindow(const QString& windowClass, const QString& caption, const QString& nameLabel);
   void addMenus(const QString& exitCaption, const std::vector<GoTo>& goTo);
+  // A button that types the edit `edit` makes for the name in the name box.
+  QPushButton* keysButton(const QString& objectName, const QString& caption,
+                          const std::function<KeySequence(const std::string& name)>& edit);
   // Adds a row of the window's own controls under the name.
   void addRow(const std::vector<QWidget*>& controls);
 

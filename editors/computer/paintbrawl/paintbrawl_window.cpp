@@ -45,13 +45,13 @@ PaintBrawl::PaintBrawl() : EditorWindow(Settings()) {
   const int columnLeft[] = {960, 1800, 2640, 3480};
   const char* columns[] = {"Skill #1", "Skill #2", "Skill #3", "Salary"};
   for (int c = 0; c < 4; ++c) {
-    MakeLabel(QStringLiteral("Label%1").arg(9 + c), QString::fromLatin1(columns[c]),
-              Twips(columnLeft[c], 0, 615, 255), area);
+    PlacedLabel(QStringLiteral("Label%1").arg(9 + c), QString::fromLatin1(columns[c]),
+                Twips(columnLeft[c], 0, 615, 255), area);
   }
   const int boxLeft[] = {840, 1680, 2520, 3360};
   for (int n = 1; n <= kPlayers; ++n) {
-    MakeLabel(QStringLiteral("Label%1").arg(n), QStringLiteral("Player %1").arg(n),
-              Twips(120, 360 * n, 855, 255), area);
+    PlacedLabel(QStringLiteral("Label%1").arg(n), QStringLiteral("Player %1").arg(n),
+                Twips(120, 360 * n, 855, 255), area);
   }
   // The table holds each player's three skills and then the salary.
   for (size_t i = 0; i < fields().size(); ++i) {

@@ -10,6 +10,7 @@
 
 #include "common/core/painters.h"
 #include "common/frame/background.h"
+#include "common/frame/field_pages.h"
 #include "common/frame/numeric_box.h"
 #include "common/frame/pictures.h"
 
@@ -22,22 +23,17 @@ const QColor kIconColor(20, 110, 200);
 EditorSettings Settings() {
   EditorSettings s;
   s.role.config = QStringLiteral("PS4SaveGameEditor");
-  s.role.tellConfigFailure = false;  // a configuration file that cannot be written is passed over
   s.fileKind = QStringLiteral("Genecyst Savestates (*.gs0)");
   s.filePattern = QStringLiteral("*.gs*");
   s.gameTitle = QStringLiteral("Phantasy Star IV");
   s.reading = NumberReading::RoundHalfEven;
   s.saved = {};  // the money is saved without a word
-  s.saysLoadFirst = true;
-  s.hasPathBox = true;
   s.fileSize = kStateSize;
-  return s;
+  return OlderFrame(s);
 }
 
 EditorSettings CharacterSettings(const Character& c) {
-  EditorSettings s = Settings();
-  s.role = {.path = PathFrom::Owner, .marksFromOwner = true, .closeTo = CloseTo::Owner};
-  s.hasPathBox = false;
+  EditorSettings s = OwnedWindow(Settings());
   if (c.confirmsSave) s.saved = {"Cheated!", "", Icon::Exclamation};
   return s;
 }
@@ -92,8 +88,6 @@ PS4::PS4() : EditorWindow(Settings()) {
 }
 
 void PS4::afterFormLoad() {
-  NumericBox* money = box(QStringLiteral("Text1"));
-  if (money->text().isEmpty()) money->setText(QStringLiteral("0"));
   // Painted last, as the window's start-up ends.
   static_cast<Background*>(centralWidget())->setBands(GradientForm(1, 0, 0, 255, 0, 255, 255));
 }
@@ -110,14 +104,10 @@ PS4Character::PS4Character(const Character& character, EditorWindow* owner)
   auto* layout = new QVBoxLayout(central);
   auto* grid = new QGridLayout;
   grid->setColumnStretch(1, 1);
-  for (size_t i = 0; i < fields().size(); ++i) {
-    const Field& f = fields()[i];
-    auto* label = new QLabel(QString::fromStdString(CharacterCaption(character, i)));
-    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    NumericBox* b = makeBox(f);
-    label->setBuddy(b);
-    grid->addWidget(label, static_cast<int>(i), 0);
-    grid->addWidget(b, static_cast<int>(i), 1);
+  const std::vector<QLabel*> labels = AddFieldRows(this, grid);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    labels[i]->setText(QString::fromStdString(CharacterCaption(character, i)));
   }
   layout->addLayout(grid);
   auto* buttons = new QHBoxLayout;

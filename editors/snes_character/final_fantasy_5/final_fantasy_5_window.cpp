@@ -34,13 +34,8 @@ EditorSettings Settings() {
 }
 
 EditorSettings CharacterSettings() {
-  EditorSettings s = Settings();
-  s.role = {.path = PathFrom::Owner,
-            .marksFromOwner = true,
-            .backups = true,
-            .backupToggles = false,
-            .closeTo = CloseTo::Owner};
-  s.saved = CheatedMessage();  // after "Edit It!"
+  EditorSettings s = OwnedWindow(Settings());  // backing up as the main window does
+  s.saved = CheatedMessage();                  // after "Edit It!"
   return s;
 }
 

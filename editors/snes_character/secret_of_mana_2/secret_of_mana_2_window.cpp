@@ -11,6 +11,7 @@
 
 #include "common/core/painters.h"
 #include "common/frame/background.h"
+#include "common/frame/field_pages.h"
 #include "common/frame/numeric_box.h"
 #include "common/frame/pictures.h"
 
@@ -23,20 +24,15 @@ const QColor kIconColor(40, 140, 60);
 EditorSettings Settings() {
   EditorSettings s;
   s.role.config = QStringLiteral("SOMIISaveGameEditor");
-  s.role.tellConfigFailure = false;  // a configuration file that cannot be written is passed over
   s.fileKind = QStringLiteral("Zsnes Savestates (*.zst)");
   s.filePattern = QStringLiteral("*.zs*");
   s.gameTitle = QStringLiteral("Secret of Mana II");
-  s.saysLoadFirst = true;
-  s.hasPathBox = true;
   s.fileSize = kStateSize;
-  return s;
+  return OlderFrame(s);  // without a file the money shows 0, as the window always has
 }
 
 EditorSettings CharacterSettings() {
-  EditorSettings s = Settings();
-  s.role = {.path = PathFrom::Owner, .marksFromOwner = true, .closeTo = CloseTo::Owner};
-  s.hasPathBox = false;
+  EditorSettings s = OwnedWindow(Settings());
   s.saved = {"Cheated!", "", Icon::Exclamation};
   return s;
 }
@@ -58,15 +54,6 @@ EditorSettings SramSettings() {
   s.fileSize = kSramBlockSize;
   s.everySave = SramChecksum();
   return s;
-}
-
-// A label that lets the window's background show through.
-QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* buddy = nullptr) {
-  auto* label = new QLabel(text);
-  label->setObjectName(objectName);
-  label->setAutoFillBackground(false);
-  if (buddy) label->setBuddy(buddy);
-  return label;
 }
 
 }  // namespace
@@ -116,12 +103,6 @@ SOMII::SOMII() : EditorWindow(Settings()) {
   grid->addWidget(makeActionButton(QStringLiteral("Command3")), 2, 0, 1, 2);
   grid->setRowStretch(3, 1);
   resize(240, 140 + menuBar()->sizeHint().height());
-}
-
-void SOMII::afterFormLoad() {
-  // Without a file the money shows 0, as the window always has.
-  NumericBox* money = box(QStringLiteral("Text1"));
-  if (money->text().isEmpty()) money->setText(QStringLiteral("0"));
 }
 
 SOMIICharacter::SOMIICharacter(const Character& character, EditorWindow* owner)

@@ -13,9 +13,6 @@ class SOMII : public EditorWindow {
   Q_OBJECT
  public:
   SOMII();
-
- protected:
-  void afterFormLoad() override;
 };
 
 // A character's window (SOMIICharacter1, 2, 3): its statistics and class, "Edit It!".

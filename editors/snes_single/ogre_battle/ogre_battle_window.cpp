@@ -52,14 +52,6 @@ EditorSettings Settings(const Half& half) {
   return s;
 }
 
-QLabel* MakeLabel(const QString& caption, const QRect& where, QWidget* parent,
-                  const QString& name = {}) {
-  auto* label = new QLabel(caption, parent);
-  if (!name.isEmpty()) label->setObjectName(name);
-  label->setGeometry(where);
-  return label;
-}
-
 void SetPointSize(QWidget* w, int points) {
   QFont font = w->font();
   font.setPointSize(points);
@@ -119,7 +111,7 @@ OgreBattle::OgreBattle(const Half& half) : EditorWindow(Settings(half)), half_(h
   area->setFixedSize(Twips(0, 0, 4935, 3375).size());
   setCentralWidget(area);
 
-  QLabel* title = MakeLabel(kTitle, Twips(120, 0, 4695, 495), area, QStringLiteral("Label10"));
+  QLabel* title = PlacedLabel(QStringLiteral("Label10"), kTitle, Twips(120, 0, 4695, 495), area);
   SetPointSize(title, 18);
 
   std::vector<QWidget*> panels;
@@ -156,11 +148,11 @@ QWidget* OgreBattle::makePanel(int panel) {
     makeControl(fields()[first + value], page)->setGeometry(where);
   };
   // Each label stands 120 twips lower than the boxes of its row.
-  MakeLabel(QStringLiteral("HP"), Twips(120, 120, 600, 255), page);
+  PlacedLabel({}, QStringLiteral("HP"), Twips(120, 120, 600, 255), page);
   place(0, Twips(720, 0, 495, 285));
-  MakeLabel(QStringLiteral("/"), Twips(1320, 120, 240, 255), page);
+  PlacedLabel({}, QStringLiteral("/"), Twips(1320, 120, 240, 255), page);
   place(1, Twips(1560, 0, 495, 285));
-  MakeLabel(QStringLiteral("Class"), Twips(2400, 120, 480, 255), page);
+  PlacedLabel({}, QStringLiteral("Class"), Twips(2400, 120, 480, 255), page);
   place(8, Twips(2880, 0, 1455, 315));
   const struct {
     const char* caption;
@@ -172,7 +164,7 @@ QWidget* OgreBattle::makePanel(int panel) {
       {"Ali.", 2400, 6, 720},    {"Intelligence", 120, 4, 1080}, {"Luck", 2400, 7, 1080},
   };
   for (const auto& r : rows) {
-    MakeLabel(QString::fromUtf8(r.caption), Twips(r.left, r.top + 120, 1200, 255), page);
+    PlacedLabel({}, QString::fromUtf8(r.caption), Twips(r.left, r.top + 120, 1200, 255), page);
     place(r.value, Twips(r.left + 1200, r.top, 735, 285));
   }
   return page;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -65,7 +67,7 @@ class Sample : public EditorWindow {
     s.fileKind = "Sample Saves";
     s.filePattern = "*.sav";
     s.gameTitle = "Sample";
-    s.saysLoadFirst = s.hasPathBox = frame == Frame::Older;
+    s.saysLoadFirst = s.hasPathBox = s.zeroUnread = frame == Frame::Older;
     return s;
   }
   QString text(const char* control) { return box(control)->text(); }
@@ -300,6 +302,50 @@ TEST_F(Frame_, OlderFrameSaysLoadAFileFirst) {
   EXPECT_FALSE(w->checkCommonDialog());
 }
 
+TEST_F(Frame_, OlderFrameShowsZeroInBoxesNothingWasReadInto) {
+  const std::string tooShort = box.makeFile("short.sav", 5);
+  for (const std::string& path : {std::string(), box.file("gone.sav"), tooShort}) {
+    box.writeConfig("Sample", path + "\r\n");
+    Sample* w = open(Frame::Older);
+    EXPECT_EQ(w->text("Text1"), "0");
+    EXPECT_EQ(w->text("Text2"), "0");
+    EXPECT_FALSE(w->save());  // the zeros were never read: nothing is written
+    EXPECT_EQ(box.dialogs.messages.back().text, "Load a file first!");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(box.readFile(tooShort).size(), 5u);
+  // A file that was read shows its values.
+  box.writeConfig("Sample", save + "\r\n");
+  EXPECT_EQ(open(Frame::Older)->text("Text1"), "6161");
+}
+
+TEST(FrameSettings, OlderFrameAndTheWindowsItsEditorWindowOpens) {
+  EditorSettings editor;
+  editor.role.config = "Older";
+  editor.role.backups = true;
+  editor.gameTitle = "Older Game";
+  editor = OlderFrame(editor);
+  EXPECT_TRUE(editor.saysLoadFirst);
+  EXPECT_TRUE(editor.hasPathBox);
+  EXPECT_TRUE(editor.zeroUnread);
+  EXPECT_FALSE(editor.role.tellConfigFailure);
+  EXPECT_EQ(editor.role.path, PathFrom::Config);
+  EXPECT_EQ(editor.role.closeTo, CloseTo::MainWindow);
+
+  const EditorSettings owned = OwnedWindow(editor);
+  EXPECT_EQ(owned.role.path, PathFrom::Owner);
+  EXPECT_TRUE(owned.role.config.isEmpty());
+  EXPECT_TRUE(owned.role.marksFromOwner);
+  EXPECT_EQ(owned.role.closeTo, CloseTo::Owner);
+  EXPECT_FALSE(owned.hasPathBox);
+  EXPECT_FALSE(owned.zeroUnread);
+  // What the editor says and how it writes stay the same.
+  EXPECT_TRUE(owned.saysLoadFirst);
+  EXPECT_TRUE(owned.role.backups);
+  EXPECT_EQ(owned.gameTitle, "Older Game");
+}
+
 TEST_F(Frame_, SecondaryWindowReadsTheEditorsPathAndReturns) {
   box.writeConfig("Sample", save + "\r\n");
   Sample* w = open(Frame::Older);
@@ -368,5 +414,18 @@ TEST_F(Frame_, FieldTableFollowsTheFileOfEachLoadAndSave) {
   EXPECT_EQ(w->chosen.back().toStdString(), one);
   EXPECT_EQ(w->fields()[0].offset, 1u);
 }
+TEST(PlacedControls, LabelsAndFramesCarryTheirNamesAndPlaces) {
+  QWidget parent;
+  QGroupBox* frame = PlacedFrame("Frame1_3", "Character", Twips(120, 240, 4215, 2535), &parent);
+  QLabel* label = PlacedLabel("LabelName", "Name", Twips(120, 330, 575, 255), frame);
+  EXPECT_EQ(parent.findChild<QGroupBox*>("Frame1_3"), frame);
+  EXPECT_EQ(frame->title(), "Character");
+  EXPECT_EQ(frame->geometry(), QRect(10, 20, 351, 211));
+  EXPECT_EQ(label->parentWidget(), frame);
+  EXPECT_EQ(label->objectName(), "LabelName");
+  EXPECT_EQ(label->text(), "Name");
+  EXPECT_EQ(label->geometry(), Twips(120, 330, 575, 255));
+}
+
 }  // namespace
 }  // namespace sx

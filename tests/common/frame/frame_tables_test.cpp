@@ -269,6 +269,25 @@ TEST_F(Tables, NewerMenusWithASaveItemAndWithoutLimit) {
   EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
 }
 
+TEST_F(Tables, ALoadShortcutPicksLoad) {
+  auto* w = static_cast<EditorWindow*>(showWindow("K", [] {
+    auto* e = new EditorWindow(Settings("K"));
+    e->setFields({{.control = "Text1", .label = "A", .offset = 0}});
+    e->addNewerMenus("&About", "About K", "Text",
+                     {.limit = false, .loadShortcut = QKeySequence(Qt::CTRL | Qt::Key_L)});
+    e->setCentralWidget(e->makeControl(e->fields()[0]));
+    return static_cast<QWidget*>(e);
+  }));
+  EXPECT_EQ(w->findChild<QAction*>("MenuFileLoad")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  box.dialogs.openAnswers.push_back(QString::fromStdString(save));
+  QTest::keyClick(w->box("Text1"), Qt::Key_L, Qt::ControlModifier);
+  ASSERT_EQ(box.dialogs.openFilters.size(), 1u);
+  EXPECT_EQ(w->thisFile().toStdString(), save);
+}
+
 TEST_F(Tables, TypingLimitHoldsBackKeysButNotWhatALoadShows) {
   box.poke(save, 0, {0xD2, 0x04});  // 1234
   const Input limited{.digitsOnly = false, .clamp = Clamp::Never, .typingLimit = 3};

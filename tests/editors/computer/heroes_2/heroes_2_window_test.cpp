@@ -50,6 +50,17 @@ class HeroesWindows : public ::testing::Test {
     settle();
     return findWindow(QString::fromLatin1(windowClass));
   }
+  // A window opened from the hub (what was open before is closed), with its caption and its
+  // empty name box under `nameLabel`.
+  QWidget* design(int n, const char* windowClass, const char* title, const char* nameLabel) {
+    test::CloseAllWindows();
+    QWidget* w = openFromHub(n, windowClass);
+    if (!w) return nullptr;
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(caption(w, "Label1"), nameLabel);
+    EXPECT_EQ(w->findChild<QLineEdit*>("Text1")->text(), "");
+    return w;
+  }
   static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   static void name(QWidget* w, const QString& text) { test::TypeInto(w, 1, text); }
   static QString caption(QWidget* w, const char* control) {
@@ -108,10 +119,8 @@ TEST_F(HeroesWindows, TheHubHandsOverToEachWindowBesideTheMainWindow) {
 }
 
 TEST_F(HeroesWindows, WindowDesigns) {
-  QWidget* army = openFromHub(4, "HOMMIIarmy");
+  QWidget* army = design(4, "HOMMIIarmy", "Army Editor", "Heroe's Name");
   ASSERT_NE(army, nullptr);
-  EXPECT_EQ(army->windowTitle(), "Army Editor");
-  EXPECT_EQ(caption(army, "Label1"), "Heroe's Name");
   const char* options[] = {"first", "second", "third", "fourth", "fifth"};
   const char* slotCaptions[] = {"1st", "2nd", "3rd", "4th", "5th"};
   for (int k = 0; k < 5; ++k) {
@@ -126,28 +135,20 @@ TEST_F(HeroesWindows, WindowDesigns) {
   EXPECT_EQ(caption(army, "Label7"), "255 of every kind of unit you change");
   EXPECT_EQ(caption(army, "Command1"), "Edit");
   EXPECT_EQ(army->findChild<QComboBox*>("Combo1")->currentText(), "");
-  EXPECT_EQ(army->findChild<QLineEdit*>("Text1")->text(), "");
   EXPECT_FALSE(HasMenus(army));
-  army->close();
-  settle();
 
-  QWidget* castle = openFromHub(1, "HOMMIIcastle");
+  QWidget* castle =
+      design(1, "HOMMIIcastle", "Best Fighters(Titans, Black dragons...)", "Castle's Name:");
   ASSERT_NE(castle, nullptr);
-  EXPECT_EQ(castle->windowTitle(), "Best Fighters(Titans, Black dragons...)");
-  EXPECT_EQ(caption(castle, "Label1"), "Castle's Name:");
   EXPECT_TRUE(castle->findChild<QRadioButton*>("Option1")->isChecked());
   EXPECT_EQ(caption(castle, "Label2"), "Crusaders");
   EXPECT_EQ(caption(castle, "Command1"), "Cheat");
   EXPECT_EQ(Menus(castle),
             (QStringList{"menuf=&File: menufe=&Exit",
                          "menugt=&Go to...: menuhe=&Hero Editor, menugtse=&Skills Editor"}));
-  castle->close();
-  settle();
 
-  QWidget* hero = openFromHub(2, "HOMMIIhero");
+  QWidget* hero = design(2, "HOMMIIhero", "Hero's Editor", "Heroe's Name:");
   ASSERT_NE(hero, nullptr);
-  EXPECT_EQ(hero->windowTitle(), "Hero's Editor");
-  EXPECT_EQ(caption(hero, "Label1"), "Heroe's Name:");
   const char* marks[] = {"attack", "defense", "spell", "knowledge"};
   const char* markCaptions[] = {"Attack", "Defense", "Spell Power", "Knowledge"};
   for (int i = 0; i < 4; ++i) {
@@ -159,23 +160,15 @@ TEST_F(HeroesWindows, WindowDesigns) {
   EXPECT_EQ(Menus(hero),
             (QStringList{"menuf=&File: menufe=&Exit",
                          "menugt=&Go to...: menufce=&Castle Editor, menugtse=&Skills Editor"}));
-  hero->close();
-  settle();
 
-  QWidget* item = openFromHub(5, "HOMMIIitem");
+  QWidget* item = design(5, "HOMMIIitem", "Item Editor", "Heroe's Name");
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->windowTitle(), "Item Editor");
-  EXPECT_EQ(caption(item, "Label1"), "Heroe's Name");
   EXPECT_EQ(item->findChild<QComboBox*>("Combo1")->count(), 0);
   EXPECT_EQ(caption(item, "Command1"), "My Favorite");
   EXPECT_FALSE(HasMenus(item));
-  item->close();
-  settle();
 
-  QWidget* skills = openFromHub(3, "HOMMIIskills");
+  QWidget* skills = design(3, "HOMMIIskills", "Skills Editor", "Heroe's Name:");
   ASSERT_NE(skills, nullptr);
-  EXPECT_EQ(skills->windowTitle(), "Skills Editor");
-  EXPECT_EQ(caption(skills, "Label1"), "Heroe's Name:");
   EXPECT_EQ(caption(skills, "Command3"), "All Spells");
   EXPECT_EQ(caption(skills, "Command1"), "Mana");
   skills->show();

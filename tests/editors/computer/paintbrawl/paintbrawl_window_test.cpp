@@ -177,29 +177,13 @@ TEST_F(PaintBrawlWindow, EditWritesAll32BoxesRoundingHalvesToEven) {
 TEST_F(PaintBrawlWindow, EditChecksAll32BoxesBeforeWritingAny) {
   PaintBrawl* w = open();
   test::TypeInto(w, 1, "5");  // would be written first
-  const struct {
-    int box;
-    const char* text;
-    const char* message;
-  } cases[] = {
-      {25, "300", "Player 1 Salary must be a number from 0 to 255."},
-      {32, "", "Player 8 Salary must be a number from 0 to 255."},
-      {6, "abc", "Player 2 Skill #3 must be a number from 0 to 255."},
-      {24, "-3", "Player 8 Skill #3 must be a number from 0 to 255."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const QString was = test::BoxText(w, c.box);
-    box.dialogs.messages.clear();
-    test::TypeInto(w, c.box, QString::fromLatin1(c.text));
-    test::Click(w, "Command2");
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, "PaintBrawl");
-    EXPECT_EQ(box.dialogs.messages[0].text, c.message);
-    EXPECT_EQ(file(), Fixture());
-    EXPECT_FALSE(fs::exists(BackupPath(player)));
-    test::TypeInto(w, c.box, was);
-  }
+  test::ExpectRefusals(box, w, "Command2", nullptr, player, "PaintBrawl",
+                       {{25, "300", "Player 1 Salary must be a number from 0 to 255."},
+                        {32, "", "Player 8 Salary must be a number from 0 to 255."},
+                        {6, "abc", "Player 2 Skill #3 must be a number from 0 to 255."},
+                        {24, "-3", "Player 8 Skill #3 must be a number from 0 to 255."}});
+  EXPECT_EQ(file(), Fixture());
+  EXPECT_FALSE(fs::exists(BackupPath(player)));
 }
 
 TEST_F(PaintBrawlWindow, MaxOutMoneyWritesOnlyTheMoneyAndLeavesTheBoxes) {

@@ -68,9 +68,7 @@ class PhantasyStar4 : public ::testing::Test {
   static QString text(EditorWindow* w, int n) { return test::BoxText(w, n); }
   static void type(EditorWindow* w, int n, const QString& t) { test::TypeInto(w, n, t); }
   static void click(QWidget* w, const char* name) { test::Click(w, name); }
-  void expectLoadAFileFirst() {
-    test::ExpectMessage(box, "Savantix", "Load a file first!", dialogs::Icon::None);
-  }
+  void expectLoadAFileFirst() { test::ExpectLoadAFileFirst(box); }
 };
 
 TEST_F(PhantasyStar4, FromTheMainWindowToACharacterAndBackWindowByWindow) {
