@@ -1,6 +1,8 @@
 #include "shell/editor_list.h"
 
 #include "editors/gameboy_nes/final_fantasy_1/final_fantasy_1_window.h"
+#include "editors/computer/heroes_2/heroes_2_window.h"
+#include "editors/computer/paintbrawl/paintbrawl_window.h"
 #include "editors/gameboy_nes/pokemon/pokemon_window.h"
 #include "editors/gameboy_nes/pokemon_gold/pokemon_gold_window.h"
 #include "editors/genesis/phantasy_star_4/phantasy_star_4_window.h"
@@ -43,8 +45,8 @@ QWidget* Make() {
 const std::vector<EditorEntry>& Editors() {
   // clang-format off
   static const std::vector<EditorEntry> editors = {
-      {"MenuEditorsComputer", "MenuEditorsComputerHOMMII", "&Heroes of Might and Magic II", "HOMMII", nullptr},
-      {"MenuEditorsComputer", "MenuEditorsComputerPaintBrawl", "&PaintBrawl", "PaintBrawl", nullptr},
+      {"MenuEditorsComputer", "MenuEditorsComputerHOMMII", "&Heroes of Might and Magic II", "HOMMII", &Make<heroes_2::HOMMII>},
+      {"MenuEditorsComputer", "MenuEditorsComputerPaintBrawl", "&PaintBrawl", "PaintBrawl", &Make<paintbrawl::PaintBrawl>},
       {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemonGold", "Pok\u00e9mon &Gold", "PokemonGold", &Make<pokemon_gold::PokemonGold>},
       {"MenuEditorsGameBoy", "MenuEditorsGameBoyPokemon", "&Pok\u00e9mon - Pikachu", "Pokemon", &Make<pokemon::Pokemon>},
       {"MenuEditorsGenesis", "MenuEditorsGenesisPS4", "&Phantasy Star IV", "PS4", &Make<phantasy_star_4::PS4>},

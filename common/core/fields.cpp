@@ -230,12 +230,32 @@ std::optional<int64_t> ReadNumber(const std::string& text, NumberReading reading
   return n.value;
 }
 
+namespace {
+
+// Whether a decimal text that rounds to `value` stands for more than it ("10.5" and "10.2" are
+// more than 10, "9.7" is not).
+bool RoundedDown(const std::string& text, int64_t value) {
+  const size_t dot = text.find('.');
+  if (dot == std::string::npos || value < 0 || text[0] == '-') return false;
+  if (text.find_first_not_of('0', dot + 1) == std::string::npos) return false;
+  const std::string whole = text.substr(0, dot);
+  const std::optional<int64_t> n = whole.empty() || whole == "+"
+                                       ? std::optional<int64_t>(0)
+                                       : ReadNumber(whole, NumberReading::Whole);
+  return n && *n == value;
+}
+
+}  // namespace
+
 std::optional<std::string> ClampText(const std::string& text, int64_t maximum, bool rewrite,
                                      NumberReading reading) {
   const std::optional<int64_t> n = ReadNumber(text, reading);
   const bool huge = !n && HugeNumber(text, reading) > 0;
   if (!n && !huge) return std::nullopt;  // no number, or below every field: the save refuses it
-  if (huge || *n > maximum) return std::to_string(maximum);
+  // A decimal counts as above the maximum even where it rounds down to it.
+  if (huge || *n > maximum || (*n == maximum && RoundedDown(text, maximum))) {
+    return std::to_string(maximum);
+  }
   if (!rewrite) return std::nullopt;
   return std::to_string(*n);
 }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,11 @@ namespace sx {
 namespace {
 
 QString& AppFolderOverride() {
+  static QString folder;
+  return folder;
+}
+
+QString& HomeFolderOverride() {
   static QString folder;
   return folder;
 }
@@ -152,6 +158,15 @@ QString appFolder() {
 
 void setAppFolder(const QString& folder) {
   AppFolderOverride() = folder;
+}
+
+QString homeFolder() {
+  if (!HomeFolderOverride().isEmpty()) return HomeFolderOverride();
+  return QDir::homePath();
+}
+
+void setHomeFolder(const QString& folder) {
+  HomeFolderOverride() = folder;
 }
 
 QString ControlText(const QWidget* control) {

@@ -144,6 +144,10 @@ QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const 
 QString appFolder();
 void setAppFolder(const QString& folder);
 
+// The user's home folder, under which the files of other programs lie (tests point it elsewhere).
+QString homeFolder();
+void setHomeFolder(const QString& folder);
+
 // A field control's text, whatever kind of control it is (a box, a list box, a check box, a
 // label), and setting it.
 QString ControlText(const QWidget* control);

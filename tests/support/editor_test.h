@@ -47,7 +47,7 @@ class EditorTest : public ::testing::Test {
   }
   // The one message shown is the save's confirmation; it is forgotten after the check.
   void expectSaved(const QString& title) {
-    ExpectMessage(box, title, "Saved!", dialogs::Icon::Exclamation);
+    ExpectMessage(box, title, QStringLiteral("Saved!"), dialogs::Icon::Exclamation);
   }
   // The text of the about box, after checking its title and icon.
   QString about(W* w, const QString& title) {

@@ -45,6 +45,8 @@ std::string TempFiles::makeFile(const std::string& name, size_t size) {
 }
 
 void TempFiles::writeFile(const std::string& path, const Bytes& bytes) {
+  std::error_code ec;
+  fs::create_directories(fs::path(path).parent_path(), ec);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));

@@ -26,6 +26,7 @@ class TempFiles {
   const std::string& folder() const { return folder_; }
   std::string file(const std::string& name) const;
   // Writes a file of `size` bytes: a repeating pattern (so untouched bytes are recognisable).
+  // A name may lead through folders, which are made.
   std::string makeFile(const std::string& name, size_t size);
   void writeFile(const std::string& path, const Bytes& bytes);
   // Changes bytes of an existing file in place.

@@ -86,6 +86,7 @@ void RecordedKeys::pause(double seconds) {
 
 Sandbox::Sandbox() {
   setAppFolder(QString::fromStdString(folder()));
+  setHomeFolder(QString::fromStdString(folder()));
   setMainWindowShow([this] { ++mainWindowShown; });
   setProgramExit([this] { ++exitCalls; });
   resetExitingForTests();
@@ -97,6 +98,7 @@ Sandbox::~Sandbox() {
   setProgramExit({});
   resetExitingForTests();
   setAppFolder({});
+  setHomeFolder({});
 }
 
 QString Sandbox::path(const QString& name) const {
@@ -199,7 +201,7 @@ QStringList AboutLines(Sandbox& box, QWidget* window, const QString& title) {
 }
 
 void ExpectMessage(Sandbox& box, const QString& title, const QString& text, dialogs::Icon icon) {
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  ASSERT_EQ(box.dialogs.messages.size(), 1u) << text.toStdString();
   EXPECT_EQ(box.dialogs.messages[0].title, title);
   EXPECT_EQ(box.dialogs.messages[0].text, text);
   EXPECT_EQ(box.dialogs.messages[0].icon, icon);

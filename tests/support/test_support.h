@@ -72,8 +72,9 @@ class RecordedKeys : public KeyBackend {
   void pause(double seconds) override;
 };
 
-// A temporary folder that is also the program's folder (where configuration files go); the
-// main window's Show and the program's exit are recorded instead of carried out.
+// A temporary folder that is also the program's folder (where configuration files go) and the
+// user's home folder; the main window's Show and the program's exit are recorded instead of
+// carried out.
 class Sandbox : public TempFiles {
  public:
   Sandbox();

@@ -291,8 +291,15 @@ TEST(ClampText, WhatTheBoxHoldsAfterTheClamp) {
       {"2.5", 255, true, R, "2"},
       {"3.5", 255, true, R, "4"},
       {"2.5", 255, false, R, "2.5"},
-      {"255.4", 255, false, R, "255.4"},
+      {"255.4", 255, false, R, "255"},  // above the maximum, though it rounds down to it
       {"255.5", 255, false, R, "255"},  // rounds above the maximum
+      {"10.5", 10, false, R, "10"},
+      {"+10.5", 10, false, R, "10"},
+      {"10.0", 10, false, R, "10.0"},
+      {"9.7", 10, false, R, "9.7"},  // rounds up to the maximum, but is below it
+      {"9.7", 10, true, R, "10"},
+      {".5", 0, false, R, "0"},
+      {"-0.5", 0, false, R, "-0.5"},
       {"255.5", 255, true, R, "255"},
       {"99999999999999999999", 255, true, W, "255"},
       {"99999999999999999999", 255, false, W, "255"},

@@ -1,5 +1,5 @@
 // The keystroke layer end to end on a real X display (run under Xvfb): a window of another
-// process, titled like the hex editor, receives the keys of a sequence, and logs each one.
+// process, titled like the hex editor, receives the keys of an army edit, and logs each one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "common/frame/keystrokes.h"
+#include "editors/computer/heroes_2/heroes_2_access.h"
 #include "tests/support/test_support.h"
 
 namespace sx {
@@ -76,29 +77,22 @@ TEST(KeystrokesOnX11, AnArmyEditArrivesInTheOtherProgramsWindow) {
   while (!Keys().activate("Hex Workshop - ") && waited.elapsed() < 15000) QThread::msleep(100);
   ASSERT_LT(waited.elapsed(), 15000) << "the other window never showed";
 
-  KeySequence army{"Hex Workshop - "};
-  army.keys("%{f5}");
-  army.keys("{tab}", 3);
-  army.keys("0");
-  army.keys("{tab}", 2);
-  army.keys("{enter}");
-  army.keys("%{f3}");
-  army.keys(EscapeKeys("Orc (2)"));
-  army.keys("{enter}");
-  army.keys("{down}", 5);
-  army.keys("{right 2}");
-  army.keys("0a");
-  army.keys("{f12}");
+  // The army window's edit: slot 2 of the hero "Orc (2)" given Orcs, 255 of them.
+  KeySequence army = heroes_2::ArmyEdit("Orc (2)", 2, "Orc", true);
+  army.keys("{f12}");  // the other program ends
   ASSERT_TRUE(SendKeySequence(nullptr, army));
   ASSERT_TRUE(other.waitForFinished(20000));
 
   QFile file(log);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
   const QStringList arrived = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-  const QStringList expected = {"Alt+F5", "Tab",    "Tab",    "Tab",  "0",    "Tab",  "Tab",
-                                "Return", "Alt+F3", "O",      "r",    "c",    " ",    "(",
-                                "2",      ")",      "Return", "Down", "Down", "Down", "Down",
-                                "Down",   "Right",  "Right",  "0",    "a"};
+  QStringList expected = {"Alt+F5", "Tab", "Tab", "Tab", "0", "Tab", "Tab", "Return", "Alt+F3",
+                          "O",      "r",   "c",   " ",   "(", "2",   ")",   "Return"};
+  for (int i = 0; i < 5; ++i) expected << "Down";
+  for (int i = 0; i < 12; ++i) expected << "Right";
+  expected += QStringList{"0", "c"};
+  for (int i = 0; i < 5; ++i) expected << "Right";
+  expected += QStringList{"f", "f", "0", "0"};
   EXPECT_EQ(arrived, expected);
 }
 

@@ -23,8 +23,10 @@ namespace {
 
 struct Row {
   const char* windowClass;
-  const char* fileName;  // the extension tells some editors the file's kind
-  uint64_t fileSize;     // the length of the files the suite builds
+  // The extension tells some editors the file's kind; a name may lead through folders (under
+  // the home folder, for a window whose path is fixed there). nullptr: the window edits no file.
+  const char* fileName;
+  uint64_t fileSize;  // the length of the files the suite builds
   // Bytes a save writes whatever the file held (none where the window writes only what it read).
   std::vector<std::pair<uint32_t, uint32_t>> alwaysWritten = {};
 };
@@ -42,6 +44,12 @@ const std::vector<Row>& Rows() {
       {"FFVlenna", "ff5.zst", 0x20C13},
       {"FFVcara", "ff5.zst", 0x20C13},
       {"FFVfaris", "ff5.zst", 0x20C13},
+      {"HOMMII", nullptr, 0},
+      {"HOMMIIarmy", nullptr, 0},
+      {"HOMMIIcastle", nullptr, 0},
+      {"HOMMIIhero", nullptr, 0},
+      {"HOMMIIitem", nullptr, 0},
+      {"HOMMIIskills", nullptr, 0},
       {"LufiaII", "lufia2.zst", 0x20C13},
       {"MagicKnightRayearth", "rayearth.zst", 0x20C13},
       {"Illusion", "gaia.zst", 0x16D7},
@@ -71,6 +79,7 @@ const std::vector<Row>& Rows() {
       {"ShiningForceIIPart3", "sf2.gs0", 0x112E9},
       {"OgreBattle", "ogre.zst", 0x100D4},
       {"OgreBattle2", "ogre.zst", 0x10105},
+      {"PaintBrawl", ".wine/drive_c/Program Files/HeadGames/PaintBrawl/current/Player.dat", 0x2F6},
       {"Pokemon", "pikachu.gs0", 0x5B64},
       {"PokemonGold", "gold.st0", 0x9E2B},
       {"SailorMoon", "moon.zst", 0x20C13},
@@ -128,8 +137,12 @@ std::map<QString, Route> Routes() {
   return routes;
 }
 
-// Opens a window the way a person would, on `file` remembered by its editor, with Limit cleared
-// before anything is read (so no value is held to a maximum).
+bool EditsNoFile(const Row& row) {
+  return row.fileName == nullptr;
+}
+
+// Opens a window the way a person would, on `file` remembered by its editor (none when empty),
+// with Limit cleared before anything is read (so no value is held to it).
 EditorWindow* Open(test::Sandbox& box, const QString& windowClass, const std::string& file) {
   const Route route = Routes().at(windowClass);
   const EditorEntry* entry = FindEditor(route.menuItem);
@@ -137,6 +150,7 @@ EditorWindow* Open(test::Sandbox& box, const QString& windowClass, const std::st
       qobject_cast<EditorWindow*>(showWindow(QString::fromUtf8(entry->windowClass), entry->make));
   auto load = [&](EditorWindow* w) {
     if (QAction* limit = w->findChild<QAction*>("MenuFileLimit")) limit->setChecked(false);
+    if (file.empty()) return;
     if (w->settings().role.path == PathFrom::Config) {
       box.dialogs.openAnswers.push_back(QString::fromStdString(file));
       w->chooseFile();
@@ -163,7 +177,26 @@ Bytes RandomImage(uint64_t size, unsigned seed) {
 }
 
 void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.windowClass << " on " << row.fileName;
+  *out << row.windowClass << " on " << (EditsNoFile(row) ? "no file" : row.fileName);
+}
+
+// What a save writes for an untouched field whose box is always held to its maximum: the
+// maximum, where the file held more (at the field's place and its copies).
+void HeldToMaximum(const Field& f, const Bytes& image, Bytes* expected) {
+  if (f.shown != Shown::Box || f.input.clamp != Clamp::Always || !f.maximum) return;
+  if (ReadValue(image, f.offset, f.width) + f.shownOffset <= *f.maximum) return;
+  const Bytes bytes = EncodeValue(*f.maximum - f.shownOffset, f.width);
+  std::copy(bytes.begin(), bytes.end(), expected->begin() + f.offset);
+  for (uint32_t copy : f.copies) std::copy(bytes.begin(), bytes.end(), expected->begin() + copy);
+}
+
+// Every file under the sandbox, with its contents.
+std::map<std::string, Bytes> Files(const test::Sandbox& box) {
+  std::map<std::string, Bytes> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(box.folder())) {
+    if (e.is_regular_file()) files[e.path().string()] = box.readFile(e.path().string());
+  }
+  return files;
 }
 
 class Contract : public ::testing::TestWithParam<Row> {
@@ -186,6 +219,17 @@ TEST(ContractRows, EveryEditorWindowHasARowAndEveryRowAWindow) {
 
 TEST_P(Contract, TablesAreSoundAndEveryFieldHasItsControl) {
   const Row& row = GetParam();
+  if (EditsNoFile(row)) {
+    // It reads and writes nothing, and remembers no file.
+    EditorWindow* w = Open(box, row.windowClass, {});
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->fields().empty());
+    EXPECT_TRUE(w->actions().empty());
+    EXPECT_TRUE(w->settings().role.config.isEmpty());
+    EXPECT_TRUE(w->settings().everySave.empty());
+    EXPECT_FALSE(w->loaded());
+    return;
+  }
   const std::string file = box.makeFile(row.fileName, row.fileSize);
   EditorWindow* w = Open(box, row.windowClass, file);
   ASSERT_NE(w, nullptr);
@@ -203,6 +247,20 @@ TEST_P(Contract, TablesAreSoundAndEveryFieldHasItsControl) {
 
 TEST_P(Contract, AnUneditedSaveLeavesTheFileAsItWas) {
   const Row& row = GetParam();
+  if (EditsNoFile(row)) {
+    // Neither a save, nor a cancel, nor closing writes any file.
+    const std::map<std::string, Bytes> before = Files(box);
+    EditorWindow* w = Open(box, row.windowClass, {});
+    ASSERT_NE(w, nullptr);
+    box.dialogs.messages.clear();
+    EXPECT_FALSE(w->save());
+    w->cancel();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.dialogs.messages.empty());
+    EXPECT_EQ(Files(box), before);
+    return;
+  }
   std::vector<Bytes> images = {test::PatternWith(row.fileSize)};
   for (unsigned seed : {1u, 2u, 3u}) images.push_back(RandomImage(row.fileSize, seed));
   for (size_t i = 0; i < images.size(); ++i) {
@@ -220,6 +278,7 @@ TEST_P(Contract, AnUneditedSaveLeavesTheFileAsItWas) {
         std::copy(images[i].begin() + f.offset, images[i].begin() + static_cast<long>(f.end()),
                   expected.begin() + copy);
       }
+      HeldToMaximum(f, images[i], &expected);
     }
     Bytes after = box.readFile(file);
     ASSERT_EQ(after.size(), expected.size());
@@ -235,6 +294,7 @@ TEST_P(Contract, AnUneditedSaveLeavesTheFileAsItWas) {
 
 TEST_P(Contract, AShortFileIsRefusedAndAMissingOneNeverMade) {
   const Row& row = GetParam();
+  if (EditsNoFile(row)) GTEST_SKIP() << "it edits no file";
   const std::string file = box.makeFile(row.fileName, row.fileSize);
   EditorWindow* w = Open(box, row.windowClass, file);
   ASSERT_NE(w, nullptr);
@@ -277,7 +337,8 @@ TEST_P(Contract, AShortFileIsRefusedAndAMissingOneNeverMade) {
 }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-  std::string name = info.param.windowClass + std::string("_") + info.param.fileName;
+  std::string name = info.param.windowClass + std::string("_") +
+                     (EditsNoFile(info.param) ? "no_file" : info.param.fileName);
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }

@@ -68,13 +68,7 @@ class PhantasyStar4 : public ::testing::Test {
   static QString text(EditorWindow* w, int n) { return test::BoxText(w, n); }
   static void type(EditorWindow* w, int n, const QString& t) { test::TypeInto(w, n, t); }
   static void click(QWidget* w, const char* name) { test::Click(w, name); }
-  void expectLoadAFileFirst() {
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, "Savantix");
-    EXPECT_EQ(box.dialogs.messages[0].text, "Load a file first!");
-    EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::None);
-    box.dialogs.messages.clear();
-  }
+  void expectLoadAFileFirst() { test::ExpectLoadAFileFirst(box); }
 };
 
 TEST_F(PhantasyStar4, FromTheMainWindowToACharacterAndBackWindowByWindow) {

@@ -1,0 +1,84 @@
+#include "editors/computer/paintbrawl/paintbrawl_window.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "common/frame/dialogs.h"
+#include "common/frame/numeric_box.h"
+#include "editors/computer/paintbrawl/paintbrawl_access.h"
+
+namespace sx::paintbrawl {
+
+namespace {
+
+EditorSettings Settings() {
+  EditorSettings s;
+  s.role = {.path = PathFrom::Fixed,
+            .config = QString::fromStdString(PlayerFile(homeFolder().toStdString())),
+            .backups = true,
+            .backupToggles = false};
+  s.gameTitle = QStringLiteral("PaintBrawl");
+  s.reading = NumberReading::RoundHalfEven;
+  s.saved = {"Cheated!", dialogs::kProgramTitle.toStdString(), Icon::None};
+  s.fileSize = kFileSize;
+  return s;
+}
+
+}  // namespace
+
+PaintBrawl::PaintBrawl() : EditorWindow(Settings()) {
+  setObjectName(QStringLiteral("PaintBrawl"));
+  setWindowTitle(QStringLiteral("PaintBrawl v1.0"));
+  setFields(Fields());
+  setActions(MoneyActions());
+
+  QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
+  addBackupItem(file, QStringLiteral("&Back Up"), true);
+  addExitItem(file);
+
+  auto* area = new QWidget;
+  area->setObjectName(QStringLiteral("ClientArea"));
+  area->setFixedSize(Twips(0, 0, 4215, 3675).size());
+  setCentralWidget(area);
+
+  const int columnLeft[] = {960, 1800, 2640, 3480};
+  const char* columns[] = {"Skill #1", "Skill #2", "Skill #3", "Salary"};
+  for (int c = 0; c < 4; ++c) {
+    PlacedLabel(QStringLiteral("Label%1").arg(9 + c), QString::fromLatin1(columns[c]),
+                Twips(columnLeft[c], 0, 615, 255), area);
+  }
+  const int boxLeft[] = {840, 1680, 2520, 3360};
+  for (int n = 1; n <= kPlayers; ++n) {
+    PlacedLabel(QStringLiteral("Label%1").arg(n), QStringLiteral("Player %1").arg(n),
+                Twips(120, 360 * n, 855, 255), area);
+  }
+  // The table holds each player's three skills and then the salary.
+  for (size_t i = 0; i < fields().size(); ++i) {
+    QWidget* box = makeControl(fields()[i], area);
+    box->setGeometry(Twips(boxLeft[i % 4], 360 * int(i / 4 + 1), 735, 225));
+  }
+  QPushButton* money = makeActionButton(QStringLiteral("Command1"), area);
+  money->setGeometry(Twips(120, 3240, 1935, 375));
+  QPushButton* edit =
+      makeButton(QStringLiteral("Command2"), QStringLiteral("Edit!"), area, [this] { save(); });
+  edit->setGeometry(Twips(2160, 3240, 1935, 375));
+
+  // "Edit!", the skills but the first, "Max Out Money", the first skill, then the salaries.
+  QList<QWidget*> order = {edit};
+  for (int n = 2; n <= 3 * kPlayers; ++n) order << box(QStringLiteral("Text%1").arg(n));
+  order << money << box(QStringLiteral("Text1"));
+  for (int n = 1; n <= kPlayers; ++n) order << box(QStringLiteral("Text%1").arg(3 * kPlayers + n));
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  edit->setFocus();
+}
+
+void PaintBrawl::afterFormLoad() {
+  // Without the player file neither button can write.
+  if (loaded()) return;
+  for (const char* button : {"Command1", "Command2"}) {
+    findChild<QPushButton*>(QString::fromLatin1(button))->setEnabled(false);
+  }
+}
+
+}  // namespace sx::paintbrawl
