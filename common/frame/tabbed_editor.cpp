@@ -13,20 +13,20 @@ QStringList GeneralAnd(const std::vector<std::string>& names) {
   return tabs;
 }
 
-TabbedEditor::TabbedEditor(const TabbedEditorSpec& spec) : EditorWindow(spec.settings) {
-  setObjectName(spec.windowClass);
-  setWindowTitle(spec.caption);
-  setFields(spec.fields);
-  setActions(spec.actions);
-  const QStringList about = spec.aboutLines + QStringList{QString(), kMadeByLine, kUpdatesLine};
-  addNewerMenus(QStringLiteral("A&bout"), spec.aboutTitle, about.join(QStringLiteral("\r\n")));
+TabbedEditor::TabbedEditor(const TabbedEditorDesign& design) : EditorWindow(design.settings) {
+  setObjectName(design.windowClass);
+  setWindowTitle(design.caption);
+  setFields(design.fields);
+  setActions(design.actions);
+  const QStringList about = design.aboutLines + QStringList{QString(), kMadeByLine, kUpdatesLine};
+  addNewerMenus(QStringLiteral("A&bout"), design.aboutTitle, about.join(QStringLiteral("\r\n")));
 
-  pages_ = BuildTabbedEditor(this, spec.tabs);
+  pages_ = BuildTabbedEditor(this, design.tabs);
   pages_.tabs->setUsesScrollButtons(false);  // every tab in view
 
   QGridLayout* general = pages_.layouts[0];
-  AddPageTitle(general, spec.title)->setObjectName(QStringLiteral("Label1"));
-  for (const QString& control : spec.buttons) {
+  AddPageTitle(general, design.title)->setObjectName(QStringLiteral("Label1"));
+  for (const QString& control : design.buttons) {
     general->addWidget(makeActionButton(control), general->rowCount(), 0, 1, 2);
   }
 }

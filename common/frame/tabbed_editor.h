@@ -13,7 +13,7 @@
 
 namespace sx {
 
-struct TabbedEditorSpec {
+struct TabbedEditorDesign {
   QString windowClass;  // "LufiaII"
   QString caption;      // "Lufia II v1.01"
   EditorSettings settings;
@@ -34,7 +34,7 @@ QStringList GeneralAnd(const std::vector<std::string>& names);
 class TabbedEditor : public EditorWindow {
   Q_OBJECT
  public:
-  explicit TabbedEditor(const TabbedEditorSpec& spec);
+  explicit TabbedEditor(const TabbedEditorDesign& design);
 
   // The tab strip and its pages' grids (label, control), where an editor adds rows of its own.
   const FieldPages& pages() const { return pages_; }

@@ -50,10 +50,10 @@ std::vector<RecordField> RecordFields() {
 }
 
 FieldTable MakeFields() {
-  RecordSet records{.base = kFirstRecord, .stride = kRecordSize, .fields = RecordFields()};
-  for (int c = 0; c < kCharacters; ++c) {
-    records.slots.push_back({"Character " + std::to_string(c + 1), c, c});
-  }
+  RecordSet records{.slots = SlotsInOrder(CountedNames("Character", kCharacters), 0),
+                    .base = kFirstRecord,
+                    .stride = kRecordSize,
+                    .fields = RecordFields()};
   return ExpandRecords(records);
 }
 

@@ -120,9 +120,8 @@ std::vector<RecordField> CharacterFields() {
 }
 
 FieldTable MakeFields() {
-  std::vector<std::string> names;
-  for (int i = 1; i <= kCharacters; ++i) names.push_back("Character " + std::to_string(i));
-  FieldTable table = ExpandRecords({.slots = SlotsInOrder(names, /*firstPage=*/0),
+  FieldTable table = ExpandRecords({.slots = SlotsInOrder(CountedNames("Character", kCharacters),
+                                                          /*firstPage=*/0),
                                     .base = kFirstRecord,
                                     .stride = kRecordSize,
                                     .fields = CharacterFields()});

@@ -30,10 +30,10 @@ const std::vector<RecordField> kRecordFields = {
 // clang-format on
 
 FieldTable MakeFields() {
-  RecordSet records{.base = kFirstRecord, .stride = kRecordSize, .fields = kRecordFields};
-  for (int c = 0; c < kCharacters; ++c) {
-    records.slots.push_back({"Character " + std::to_string(c + 1), c, c});
-  }
+  RecordSet records{.slots = SlotsInOrder(CountedNames("Character", kCharacters), 0),
+                    .base = kFirstRecord,
+                    .stride = kRecordSize,
+                    .fields = kRecordFields};
   // No digit filter and no clamp anywhere.
   return WithInput(ExpandRecords(records), kFreeInput);
 }

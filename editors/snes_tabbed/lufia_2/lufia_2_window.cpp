@@ -11,7 +11,7 @@ namespace sx::lufia_2 {
 
 namespace {
 
-TabbedEditorSpec Spec() {
+TabbedEditorDesign Design() {
   return {
       .windowClass = QStringLiteral("LufiaII"),
       .caption = QStringLiteral("Lufia II v1.01"),
@@ -40,7 +40,7 @@ TabbedEditorSpec Spec() {
 
 }  // namespace
 
-LufiaII::LufiaII() : TabbedEditor(Spec()) {
+LufiaII::LufiaII() : TabbedEditor(Design()) {
   // Money and Coins are never read: their boxes only say so, beside the buttons that max them.
   QGridLayout* general = pages().layouts[0];
   const struct {

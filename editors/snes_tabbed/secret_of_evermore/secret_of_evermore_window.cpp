@@ -6,7 +6,7 @@ namespace sx::secret_of_evermore {
 
 namespace {
 
-TabbedEditorSpec Spec() {
+TabbedEditorDesign Design() {
   return {
       .windowClass = QStringLiteral("SOE"),
       .caption = QStringLiteral("Secret of Evermore v1.0"),
@@ -36,6 +36,6 @@ TabbedEditorSpec Spec() {
 
 }  // namespace
 
-SOE::SOE() : TabbedEditor(Spec()) {}
+SOE::SOE() : TabbedEditor(Design()) {}
 
 }  // namespace sx::secret_of_evermore

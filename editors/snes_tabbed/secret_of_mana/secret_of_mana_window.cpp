@@ -9,7 +9,7 @@ namespace sx::secret_of_mana {
 
 namespace {
 
-TabbedEditorSpec Spec() {
+TabbedEditorDesign Design() {
   return {
       .windowClass = QStringLiteral("SOM"),
       .caption = QStringLiteral("Secret of Mana v1.0"),
@@ -34,7 +34,7 @@ TabbedEditorSpec Spec() {
 
 }  // namespace
 
-SOM::SOM() : TabbedEditor(Spec()) {
+SOM::SOM() : TabbedEditor(Design()) {
   // The money's label carries its own name.
   for (QLabel* label : findChildren<QLabel*>()) {
     if (label->buddy() == box(QStringLiteral("Text1")))

@@ -6,7 +6,7 @@ namespace sx::tales_of_phantasia {
 
 namespace {
 
-TabbedEditorSpec Spec() {
+TabbedEditorDesign Design() {
   return {
       .windowClass = QStringLiteral("Tales"),
       .caption = QStringLiteral("Tales of Phantasia v1.0"),
@@ -30,6 +30,6 @@ TabbedEditorSpec Spec() {
 
 }  // namespace
 
-Tales::Tales() : TabbedEditor(Spec()) {}
+Tales::Tales() : TabbedEditor(Design()) {}
 
 }  // namespace sx::tales_of_phantasia

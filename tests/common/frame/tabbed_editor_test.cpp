@@ -16,7 +16,7 @@
 namespace sx {
 namespace {
 
-TabbedEditorSpec Spec() {
+TabbedEditorDesign Design() {
   return {
       .windowClass = "Sample",
       .caption = "Sample v1.0",
@@ -35,7 +35,7 @@ TabbedEditorSpec Spec() {
 
 class Sample : public TabbedEditor {
  public:
-  Sample() : TabbedEditor(Spec()) {}
+  Sample() : TabbedEditor(Design()) {}
 };
 
 class Tabbed : public ::testing::Test {
