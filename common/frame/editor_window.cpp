@@ -601,6 +601,7 @@ void EditorWindow::formLoad() {
       if (numeric && numeric->text().isEmpty()) numeric->setText(QStringLiteral("0"));
     }
   }
+  enableWhatWaitsForFile();
   afterFormLoad();
 }
 
@@ -637,8 +638,16 @@ bool EditorWindow::loadFile(const QString& path, bool quiet) {
   std::vector<size_t> all(fields_.size());
   for (size_t i = 0; i < all.size(); ++i) all[i] = i;
   showLoaded(all);
+  enableWhatWaitsForFile();
   afterLoad(image);
   return true;
+}
+
+void EditorWindow::enableWhatWaitsForFile() {
+  for (const QString& name : settings_.waitForFile) {
+    if (auto* item = findChild<QAction*>(name)) item->setEnabled(loaded_);
+    if (auto* widget = findChild<QWidget*>(name)) widget->setEnabled(loaded_);
+  }
 }
 
 void EditorWindow::showLoaded(const std::vector<size_t>& which) {

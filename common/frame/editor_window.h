@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -84,6 +85,8 @@ struct EditorSettings {
   // Once start-up is done, a box that nothing was read into shows 0 (the older windows pass
   // over a file they cannot read and show the zero they never read).
   bool zeroUnread = false;
+  // Buttons and menu items (by object name) that stay disabled until a file has loaded.
+  QStringList waitForFile;
   uint64_t fileSize = 0;  // the smallest file of its kind (for the table check)
   // Written by every save after the fields and the armed actions (a checksum, as a rule); what
   // they read includes this save's writes.
@@ -279,6 +282,7 @@ class EditorWindow : public QMainWindow, public Loadable {
   void setThisFile(const QString& path);
   void bind();
   void showLoaded(const std::vector<size_t>& which);
+  void enableWhatWaitsForFile();
   bool readForSave(const QString& path, uint64_t needed, Bytes* image);
   bool writeChecked(const QString& path, const Patch& patch);
   void armToggle(QPushButton* button, const Action& action);

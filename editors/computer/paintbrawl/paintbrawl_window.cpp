@@ -22,6 +22,8 @@ EditorSettings Settings() {
   s.reading = NumberReading::RoundHalfEven;
   s.saved = {"Cheated!", dialogs::kProgramTitle.toStdString(), Icon::None};
   s.fileSize = kFileSize;
+  // Without the player file neither button can write.
+  s.waitForFile = {QStringLiteral("Command1"), QStringLiteral("Command2")};
   return s;
 }
 
@@ -65,20 +67,15 @@ PaintBrawl::PaintBrawl() : EditorWindow(Settings()) {
   edit->setGeometry(Twips(2160, 3240, 1935, 375));
 
   // "Edit!", the skills but the first, "Max Out Money", the first skill, then the salaries.
-  QList<QWidget*> order = {edit};
-  for (int n = 2; n <= 3 * kPlayers; ++n) order << box(QStringLiteral("Text%1").arg(n));
-  order << money << box(QStringLiteral("Text1"));
-  for (int n = 1; n <= kPlayers; ++n) order << box(QStringLiteral("Text%1").arg(3 * kPlayers + n));
-  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-  edit->setFocus();
-}
-
-void PaintBrawl::afterFormLoad() {
-  // Without the player file neither button can write.
-  if (loaded()) return;
-  for (const char* button : {"Command1", "Command2"}) {
-    findChild<QPushButton*>(QString::fromLatin1(button))->setEnabled(false);
+  std::vector<QWidget*> order = {edit};
+  for (int n = 2; n <= 3 * kPlayers; ++n) order.push_back(box(QStringLiteral("Text%1").arg(n)));
+  order.push_back(money);
+  order.push_back(box(QStringLiteral("Text1")));
+  for (int n = 1; n <= kPlayers; ++n) {
+    order.push_back(box(QStringLiteral("Text%1").arg(3 * kPlayers + n)));
   }
+  SetTabOrder(order);
+  edit->setFocus();
 }
 
 }  // namespace sx::paintbrawl

@@ -9,9 +9,6 @@ class PaintBrawl : public EditorWindow {
   Q_OBJECT
  public:
   PaintBrawl();
-
- protected:
-  void afterFormLoad() override;
 };
 
 }  // namespace sx::paintbrawl

@@ -99,8 +99,7 @@ PokemonGold::PokemonGold() : EditorWindow(Settings()) {
       makeButton(QStringLiteral("Command3"), QStringLiteral("Cancel"), area, [this] { cancel(); });
   cancelButton->setGeometry(Twips(2640, 2880, 975, 375));
 
-  QWidget* order[] = {species, level, money, pokedex, saveButton, cancelButton};
-  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  SetTabOrder({species, level, money, pokedex, saveButton, cancelButton});
   species->setFocus();
 }
 

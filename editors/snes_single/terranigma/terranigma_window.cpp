@@ -15,6 +15,7 @@ EditorSettings Settings() {
   EditorSettings s =
       ZsnesSettings(QStringLiteral("Terranigma"), QStringLiteral("Terranigma"), kStateSize);
   s.role.askToSave = true;
+  s.waitForFile = {QStringLiteral("MenuFileSave")};
   return s;
 }
 
@@ -40,9 +41,6 @@ Terranigma::Terranigma() : EditorWindow(Settings()) {
   setFields(Fields());
   addNewerMenus(QStringLiteral("A&bout"), QStringLiteral("Terranigma Quorvel"), AboutText(),
                 {.save = true});
-  // File > Save waits for a file to be read.
-  saveItem_ = findChild<QAction*>(QStringLiteral("MenuFileSave"));
-  saveItem_->setEnabled(false);
 
   auto* central = new QWidget;
   setCentralWidget(central);
@@ -50,10 +48,6 @@ Terranigma::Terranigma() : EditorWindow(Settings()) {
   grid->setColumnStretch(1, 1);
   AddFieldRows(this, grid);
   grid->setRowStretch(grid->rowCount(), 1);
-}
-
-void Terranigma::afterLoad(const Bytes& /*image*/) {
-  saveItem_->setEnabled(true);
 }
 
 }  // namespace sx::terranigma

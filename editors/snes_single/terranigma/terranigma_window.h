@@ -3,8 +3,6 @@
 
 #include "common/frame/editor_window.h"
 
-class QAction;
-
 namespace sx::terranigma {
 
 class Terranigma : public EditorWindow {
@@ -13,12 +11,6 @@ class Terranigma : public EditorWindow {
   Terranigma();
 
   static QString AboutText();
-
- protected:
-  void afterLoad(const Bytes& image) override;
-
- private:
-  QAction* saveItem_ = nullptr;
 };
 
 }  // namespace sx::terranigma
