@@ -1,5 +1,6 @@
 #include "common/frame/background.h"
 
+#include <QMainWindow>
 #include <QPainter>
 
 namespace sx {
@@ -14,6 +15,14 @@ void Background::setBands(const Bands& bands) {
 void Background::setPicture(const QPixmap& picture) {
   picture_ = picture;
   update();
+}
+
+Background* SetBackground(QMainWindow* window, const std::optional<Bands>& bands) {
+  auto* background = new Background;
+  background->setObjectName(QStringLiteral("Background"));
+  if (bands) background->setBands(*bands);
+  window->setCentralWidget(background);
+  return background;
 }
 
 void PaintBands(QPainter* painter, const Bands& bands, int width, int height) {

@@ -8,6 +8,8 @@
 
 #include "common/core/painters.h"
 
+class QMainWindow;
+
 namespace sx {
 
 class Background : public QWidget {
@@ -25,6 +27,10 @@ class Background : public QWidget {
   std::optional<Bands> bands_;
   QPixmap picture_;
 };
+
+// Gives the window a background (named "Background") as its central widget, painted with the
+// bands when they are given, and returns it for the window's layout.
+Background* SetBackground(QMainWindow* window, const std::optional<Bands>& bands = {});
 
 // Paints the bands over a rectangle of the given size (the band rows scale with the height).
 void PaintBands(class QPainter* painter, const Bands& bands, int width, int height);

@@ -67,9 +67,7 @@ PS4::PS4() : EditorWindow(Settings()) {
               QStringLiteral("PS4about"));
 
   // Cyan at the top shading to blue at the bottom; the label lets it show through.
-  auto* background = new Background;
-  background->setObjectName(QStringLiteral("Background"));
-  setCentralWidget(background);
+  Background* background = SetBackground(this);
   auto* grid = new QGridLayout(background);
   auto* label = new QLabel(QStringLiteral("Money"));
   label->setObjectName(QStringLiteral("Label1"));

@@ -40,15 +40,6 @@ EditorSettings CharacterSettings() {
 const QString kReadableLabels = QStringLiteral(
     "QLabel { background-color: rgba(255, 255, 255, 170); border-radius: 3px; padding: 1px 3px; }");
 
-// A window's background of shaded bands, under everything else.
-Background* ShadedBackground(QMainWindow* window, int shade) {
-  auto* background = new Background;
-  background->setObjectName(QStringLiteral("Background"));
-  background->setBands(ShadeForm(shade));
-  window->setCentralWidget(background);
-  return background;
-}
-
 }  // namespace
 
 FFV::FFV() : EditorWindow(Settings()) {
@@ -76,7 +67,7 @@ FFV::FFV() : EditorWindow(Settings()) {
   addLinkItem(help, QStringLiteral("menufileabout"), QStringLiteral("A&bout/Note"),
               QStringLiteral("FFVabout"));
 
-  auto* grid = new QGridLayout(ShadedBackground(this, 4));
+  auto* grid = new QGridLayout(SetBackground(this, ShadeForm(4)));
   grid->setColumnStretch(0, 1);
   // The savestate's path, on show but not for typing: "Load" changes it.
   auto* path = new QLineEdit;
@@ -106,7 +97,7 @@ FFVCharacter::FFVCharacter(const Character& character, EditorWindow* owner)
   setActions(CharacterActions(character));
 
   setStyleSheet(kReadableLabels);
-  auto* layout = new QVBoxLayout(ShadedBackground(this, character.shade));
+  auto* layout = new QVBoxLayout(SetBackground(this, ShadeForm(character.shade)));
   auto* grid = new QGridLayout;
   grid->setColumnStretch(1, 1);
   AddFieldRows(this, grid);

@@ -87,10 +87,7 @@ SOMII::SOMII() : EditorWindow(Settings()) {
               QStringLiteral("SOMIIabout"));
 
   // White at the top shading to black at the bottom.
-  auto* background = new Background;
-  background->setObjectName(QStringLiteral("Background"));
-  background->setBands(GradientForm(1, 255, 0, 255, 0, 255, 0));
-  setCentralWidget(background);
+  Background* background = SetBackground(this, GradientForm(1, 255, 0, 255, 0, 255, 0));
   auto* grid = new QGridLayout(background);
   NumericBox* money = makeBox(fields()[0]);
   grid->addWidget(MakeLabel(QStringLiteral("Label1"), QStringLiteral("Money"), money), 0, 0);
@@ -155,10 +152,7 @@ SOMIISram::SOMIISram(EditorWindow* owner) : EditorWindow(SramSettings(), owner) 
   addItem(slot, QStringLiteral("MenuSlotSlot3"), QStringLiteral("Slot&3"), {})->setEnabled(false);
 
   // White at the top shading to red at the bottom.
-  auto* background = new Background;
-  background->setObjectName(QStringLiteral("Background"));
-  background->setBands(GradientForm(1, 255, 255, 255, 0, 255, 0));
-  setCentralWidget(background);
+  Background* background = SetBackground(this, GradientForm(1, 255, 255, 255, 0, 255, 0));
   auto* grid = new QGridLayout(background);
   constexpr int kPerCharacter = 11;
   for (int c = 0; c < 3; ++c) {

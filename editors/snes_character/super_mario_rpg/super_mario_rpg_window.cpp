@@ -31,12 +31,9 @@ EditorSettings CharacterSettings(const Character& c) {
   return s;
 }
 
-// The window's background: the gradient under every control.
-Background* PaintedBackground(const Gradient& g) {
-  auto* background = new Background;
-  background->setObjectName(QStringLiteral("Background"));
-  background->setBands(GradientForm(1, g.red1, g.red2, g.green1, g.green2, g.blue1, g.blue2));
-  return background;
+// The window's bands: the gradient under every control.
+Bands Painted(const Gradient& g) {
+  return GradientForm(1, g.red1, g.red2, g.green1, g.green2, g.blue1, g.blue2);
 }
 
 // Names the labels of the field rows in the fields' order.
@@ -73,8 +70,7 @@ SMRPG::SMRPG() : EditorWindow(Settings()) {
   addLinkItem(help, QStringLiteral("menufileAbout"), QStringLiteral("&About"),
               QStringLiteral("SMRPGabout"));
 
-  Background* background = PaintedBackground(kMainBackground);
-  setCentralWidget(background);
+  Background* background = SetBackground(this, Painted(kMainBackground));
   auto* grid = new QGridLayout(background);
   grid->setColumnStretch(1, 1);
   NameLabels(AddFieldRows(this, grid), {1, 2, 3});
@@ -94,8 +90,7 @@ SMRPGCharacter::SMRPGCharacter(const Character& character, EditorWindow* owner)
   setFields(CharacterFields(character));
   setActions(RefillActions(character));
 
-  Background* background = PaintedBackground(character.background);
-  setCentralWidget(background);
+  Background* background = SetBackground(this, Painted(character.background));
   auto* grid = new QGridLayout(background);
   grid->setColumnStretch(1, 1);
   NameLabels(AddFieldRows(this, grid), {3, 4, 1, 2, 5, 6, 7, 8, 9, 10, 11});

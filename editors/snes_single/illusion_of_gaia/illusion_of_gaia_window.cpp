@@ -39,9 +39,7 @@ Illusion::Illusion()
   setFields(Fields());
   addNewerMenus(QStringLiteral("A&bout"), kTitle, AboutText(), {.limit = false});
 
-  auto* background = new Background;
-  background->setObjectName(QStringLiteral("Background"));
-  setCentralWidget(background);
+  Background* background = SetBackground(this);
   auto* layout = new QVBoxLayout(background);
   auto* grid = new QGridLayout;
   // Slots 1 to 8 down the left column, 9 to 16 down the right.
