@@ -32,13 +32,11 @@ TextCodec MakeNameCodec() {
 
 NameTable MakeCommandNames() {
   NameTable t;
-  const char* names[] = {"Fight",   "Item",    "Magic",   "Morph", "Revert",  "Steal",
-                         "Capture", "SwdTech", "Throw",   "Tools", "Blitz",   "Runic",
-                         "Lore",    "Sketch",  "Control", "Slot",  "Rage",    "Leap",
-                         "Mimic",   "Dance",   "Row",     "Def.",  "Jump",    "X-Magic",
-                         "GP Rain", "Summon",  "Health",  "Shock", "Possess", "Magitek"};
-  for (uint32_t code = 0; code < std::size(names); ++code)
-    t.entries.emplace_back(code, names[code]);
+  t.entries = NumberedNames({"Fight",   "Item",    "Magic",   "Morph", "Revert",  "Steal",
+                             "Capture", "SwdTech", "Throw",   "Tools", "Blitz",   "Runic",
+                             "Lore",    "Sketch",  "Control", "Slot",  "Rage",    "Leap",
+                             "Mimic",   "Dance",   "Row",     "Def.",  "Jump",    "X-Magic",
+                             "GP Rain", "Summon",  "Health",  "Shock", "Possess", "Magitek"});
   t.unknownText = "NONE!";
   t.noMatch = NameTable::NoMatch::Code;
   t.noMatchCode = kNoCode;
