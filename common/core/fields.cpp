@@ -319,4 +319,14 @@ FieldPlan PlanFieldWrites(const FieldTable& table, const std::vector<std::string
   return {};
 }
 
+std::string WidestShown(const Field& f) {
+  if (f.width.kind == Width::Kind::Text) return std::string(f.width.bytes, 'W');
+  int64_t highest = f.highest();
+  // A box held to its maximum at all times never shows more.
+  if (f.input.clamp == Clamp::Always && f.maximum) highest = std::min(highest, *f.maximum);
+  const std::string low = std::to_string(f.lowest());
+  const std::string high = std::to_string(highest);
+  return low.size() > high.size() ? low : high;
+}
+
 }  // namespace sx

@@ -185,4 +185,8 @@ FieldPlan PlanFieldWrites(const FieldTable& table, const std::vector<std::string
                           NumberReading reading, Patch* patch,
                           const std::vector<Loaded>* loaded = nullptr);
 
+// The longest text a box shows for the field: its lowest or highest number (with its sign), or
+// for a name of n tiles, n wide letters. A box is made as wide as this.
+std::string WidestShown(const Field& field);
+
 }  // namespace sx

@@ -319,6 +319,7 @@ NumericBox* EditorWindow::makeBox(const Field& field, QWidget* parent) {
       Q(field.control), maximum, [this] { return limitChecked(); }, parent);
   numeric->setInput(field.input);
   numeric->setReading(settings_.reading);
+  numeric->setWidest(Q(WidestShown(field)));
   return numeric;
 }
 

@@ -1,6 +1,9 @@
 #include "common/frame/numeric_box.h"
 
+#include <QEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "common/core/alldec.h"
 
@@ -53,6 +56,31 @@ void NumericBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void NumericBox::setWidest(const QString& widest) {
+  widest_ = widest;
+  fitWidest();
+}
+
+void NumericBox::fitWidest() {
+  if (widest_.isEmpty()) return;
+  QStyleOptionFrame option;
+  option.initFrom(this);
+  option.lineWidth = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this)
+                                : 0;
+  const QMargins margins = textMargins() + contentsMargins();
+  // The text, the pixel the box keeps free on each side of it, and room for the caret.
+  const int text = fontMetrics().horizontalAdvance(widest_ + QLatin1Char('0')) + 4 +
+                   margins.left() + margins.right();
+  const QSize size = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                               QSize(text, fontMetrics().height()), this);
+  setFixedWidth(size.width());
+}
+
+void NumericBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitWidest();
 }
 
 void NumericBox::onTextChanged() {

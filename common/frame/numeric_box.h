@@ -27,18 +27,24 @@ class NumericBox : public QLineEdit {
   // save would read it, and rewritten as that number capped at the maximum. Whole (the default)
   // leaves such a text for the save to refuse.
   void setReading(NumberReading reading) { reading_ = reading; }
+  // The longest text the box must show whole: the box is made exactly as wide as that needs, in
+  // its font, wherever it stands.
+  void setWidest(const QString& widest);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void onTextChanged();
+  void fitWidest();
 
   std::optional<qint64> maximum_;
   std::function<bool()> limitOn_;
   Input input_;
   NumberReading reading_ = NumberReading::Whole;
   bool clamping_ = false;
+  QString widest_;
 };
 
 // True when the digit filter lets the key event into a numeric box.

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QProcessEnvironment>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +18,8 @@
 #include "common/frame/editor_window.h"
 #include "common/frame/windows.h"
 #include "shell/editor_list.h"
+#include "shell/main_window.h"
+#include "tests/support/layout_check.h"
 #include "tests/support/test_support.h"
 
 namespace sx {
@@ -334,6 +338,62 @@ TEST_P(Contract, AShortFileIsRefusedAndAMissingOneNeverMade) {
   w->save();
   for (const Action* a : buttons) w->runAction(QString::fromStdString(a->control));
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// The longest text each text box's field can hold, for the layout check.
+std::vector<test::BoxWidth> BoxWidths(const EditorWindow* w) {
+  std::vector<test::BoxWidth> boxes;
+  for (size_t i = 0; i < w->fields().size(); ++i) {
+    const Field& f = w->fields()[i];
+    if (f.shown != Shown::Box || f.width.kind == Width::Kind::Text || f.names || f.flag) continue;
+    boxes.push_back({w->control(i), QString::fromStdString(WidestShown(f))});
+  }
+  return boxes;
+}
+
+// Looks at every page of a window; with SAVANTIX_GALLERY set, also saves a picture of each into
+// that folder.
+void ExpectDrawnWhole(QWidget* window, const std::vector<test::BoxWidth>& boxes,
+                      const QString& name) {
+  const QString gallery = QProcessEnvironment::systemEnvironment().value("SAVANTIX_GALLERY");
+  test::ForEachPage(window, [&](const QString& page) {
+    for (const std::string& p : test::LayoutProblems(window, boxes, name + " " + page)) {
+      ADD_FAILURE() << p;
+    }
+    if (!gallery.isEmpty()) test::SavePicture(window, gallery, name + " " + page);
+  });
+}
+
+TEST_P(Contract, EveryPageIsDrawnWhole) {
+  const Row& row = GetParam();
+  const std::string file = EditsNoFile(row) ? std::string() : box.makeFile(row.fileName, row.fileSize);
+  EditorWindow* w = Open(box, row.windowClass, file);
+  ASSERT_NE(w, nullptr);
+  QString name = QString::fromUtf8(row.windowClass);
+  if (!EditsNoFile(row)) name += QStringLiteral(" ") + QString::fromUtf8(row.fileName).section('/', -1);
+  ExpectDrawnWhole(w, BoxWidths(w), name);
+  // The windows without fields it opens: about and note windows.
+  for (const Link& link : w->links()) {
+    QWidget* made = link.make();
+    const bool plain = !qobject_cast<EditorWindow*>(made);
+    delete made;
+    if (!plain) continue;
+    w->follow(link.windowClass);
+    QWidget* other = findWindow(link.windowClass);
+    ASSERT_NE(other, nullptr) << link.windowClass.toStdString();
+    ExpectDrawnWhole(other, {}, link.windowClass);
+    other->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST(ContractLayout, TheMainWindowIsDrawnWhole) {
+  test::Sandbox box;
+  ShowMainWindow();
+  QWidget* main = findWindow(QStringLiteral("form1"));
+  ASSERT_NE(main, nullptr);
+  ExpectDrawnWhole(main, {}, QStringLiteral("form1"));
+  test::CloseAllWindows();
 }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
