@@ -25,6 +25,11 @@ Background* SetBackground(QMainWindow* window, const std::optional<Bands>& bands
   return background;
 }
 
+void MakeLabelsReadable(QWidget* window) {
+  window->setStyleSheet(QStringLiteral("QLabel { background-color: rgba(255, 255, 255, 170); "
+                                       "border-radius: 3px; padding: 1px 3px; }"));
+}
+
 void PaintBands(QPainter* painter, const Bands& bands, int width, int height) {
   if (bands.scaleHeight <= 0) return;
   for (int i = 0; i < 256; ++i) {

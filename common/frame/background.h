@@ -32,6 +32,10 @@ class Background : public QWidget {
 // bands when they are given, and returns it for the window's layout.
 Background* SetBackground(QMainWindow* window, const std::optional<Bands>& bands = {});
 
+// Gives every label of the window a light backing, so that black text reads over any band,
+// dark ones included.
+void MakeLabelsReadable(QWidget* window);
+
 // Paints the bands over a rectangle of the given size (the band rows scale with the height).
 void PaintBands(class QPainter* painter, const Bands& bands, int width, int height);
 

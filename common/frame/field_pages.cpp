@@ -114,7 +114,8 @@ FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QW
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Picture1_%1").arg(k));
     auto* grid = new QGridLayout(page);
-    grid->setColumnStretch(1, 1);
+    // Labels and boxes keep their own widths; the room left over goes to the right of them.
+    grid->setColumnStretch(2, 1);
     if (layout && k >= layout->firstPage) {
       AddFieldGrid(window, grid, k, *layout);
     } else {

@@ -65,17 +65,43 @@ void NumericBox::setWidest(const QString& widest) {
 
 void NumericBox::fitWidest() {
   if (widest_.isEmpty()) return;
+  // Laid out, the box takes just this width; placed by hand at a given size, it keeps that size
+  // as long as the widest value fits.
+  widestWidth_ = WidthFor(this, widest_);
+  setMinimumWidth(widestWidth_);
+  setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
+  updateGeometry();
+}
+
+QSize NumericBox::sizeHint() const {
+  QSize size = QLineEdit::sizeHint();
+  if (widestWidth_ > 0) size.setWidth(widestWidth_);
+  return size;
+}
+
+QSize NumericBox::minimumSizeHint() const {
+  QSize size = QLineEdit::minimumSizeHint();
+  if (widestWidth_ > 0) size.setWidth(widestWidth_);
+  return size;
+}
+
+int WidthFor(const QLineEdit* box, const QString& text) {
   QStyleOptionFrame option;
-  option.initFrom(this);
-  option.lineWidth = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this)
-                                : 0;
-  const QMargins margins = textMargins() + contentsMargins();
+  option.initFrom(box);
+  option.lineWidth =
+      box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  const QMargins margins = box->textMargins() + box->contentsMargins();
   // The text, the pixel the box keeps free on each side of it, and room for the caret.
-  const int text = fontMetrics().horizontalAdvance(widest_ + QLatin1Char('0')) + 4 +
-                   margins.left() + margins.right();
-  const QSize size = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
-                                               QSize(text, fontMetrics().height()), this);
-  setFixedWidth(size.width());
+  const int width = box->fontMetrics().horizontalAdvance(text + QLatin1Char('0')) + 4 +
+                    margins.left() + margins.right();
+  return box->style()
+      ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, box->fontMetrics().height()),
+                         box)
+      .width();
+}
+
+void FitText(QLineEdit* box, const QString& text) {
+  box->setFixedWidth(WidthFor(box, text));
 }
 
 void NumericBox::changeEvent(QEvent* event) {

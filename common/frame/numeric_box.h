@@ -27,9 +27,11 @@ class NumericBox : public QLineEdit {
   // save would read it, and rewritten as that number capped at the maximum. Whole (the default)
   // leaves such a text for the save to refuse.
   void setReading(NumberReading reading) { reading_ = reading; }
-  // The longest text the box must show whole: the box is made exactly as wide as that needs, in
-  // its font, wherever it stands.
+  // The longest text the box must show whole: in a layout the box is exactly as wide as that
+  // needs, in its font; placed at a size of its own, it is never narrower.
   void setWidest(const QString& widest);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -45,7 +47,13 @@ class NumericBox : public QLineEdit {
   NumberReading reading_ = NumberReading::Whole;
   bool clamping_ = false;
   QString widest_;
+  int widestWidth_ = 0;
 };
+
+// The width a text box needs to show `text` whole in its font.
+int WidthFor(const QLineEdit* box, const QString& text);
+// Makes a text box exactly that wide.
+void FitText(QLineEdit* box, const QString& text);
 
 // True when the digit filter lets the key event into a numeric box.
 bool DigitFilterPasses(const QKeyEvent* event);

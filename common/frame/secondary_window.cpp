@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/frame/background.h"
 #include "common/frame/editor_window.h"
@@ -56,7 +58,9 @@ NoteWindow::NoteWindow(QWidget* owner, const QString& objectName, const QString&
     if (shade) label->setStyleSheet(QStringLiteral("color: white;"));
     layout->addWidget(label);
   }
-  resize(size);
+  // The note is read whole: where the text needs more height than the size given, it gets it.
+  const int needed = this->layout() ? this->layout()->totalHeightForWidth(size.width()) : 0;
+  resize(size.width(), std::max(size.height(), needed));
 }
 
 }  // namespace sx

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "common/frame/pictures.h"
+
 namespace sx {
 
 QStringList GeneralAnd(const std::vector<std::string>& names) {
@@ -16,6 +18,7 @@ QStringList GeneralAnd(const std::vector<std::string>& names) {
 TabbedEditor::TabbedEditor(const TabbedEditorDesign& design) : EditorWindow(design.settings) {
   setObjectName(design.windowClass);
   setWindowTitle(design.caption);
+  setWindowIcon(LetterIcon(design.iconLetters, design.iconColor));
   setFields(design.fields);
   setActions(design.actions);
   const QStringList about = design.aboutLines + QStringList{QString(), kMadeByLine, kUpdatesLine};

@@ -3,6 +3,7 @@
 // the File (Load, Limit, Exit) and Help (About) menus.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -16,6 +17,8 @@ namespace sx {
 struct TabbedEditorDesign {
   QString windowClass;  // "LufiaII"
   QString caption;      // "Lufia II v1.01"
+  QString iconLetters;  // the window's icon: a letter or two on a tile of iconColor
+  QColor iconColor;
   EditorSettings settings;
   FieldTable fields;
   Actions actions;

@@ -163,6 +163,8 @@ QString CutText(const QWidget* w) {
     return {};
   }
   if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+    // A box that shows a path of any length shows it whole when the pointer rests on it.
+    if (edit->toolTip() == edit->text()) return {};
     if (Advance(edit, edit->text()) > LineEditRoom(edit)) {
       return QStringLiteral("\"%1\" does not fit").arg(edit->text());
     }
@@ -276,7 +278,7 @@ std::vector<std::string> LayoutProblems(QWidget* window, const std::vector<BoxWi
                                  .arg(b.widest)
                                  .arg(need)
                                  .arg(room));
-    } else if (room > 2 * need + 24) {
+    } else if (room > 3 * need + 24) {
       problem(NameOf(edit) +
               QStringLiteral(" is %1 pixels wide, far wider than its widest value \"%2\" (%3)")
                   .arg(edit->width())

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "common/frame/field_pages.h"
+#include "common/frame/pictures.h"
 #include "editors/computer/heroes_2/heroes_2_access.h"
 
 namespace sx::heroes_2 {
@@ -20,6 +21,10 @@ namespace sx::heroes_2 {
 namespace {
 
 const QString kHub = QStringLiteral("HOMMII");
+// Every window of the editor wears the same icon.
+QIcon EditorIcon() {
+  return LetterIcon(QStringLiteral("H2"), QColor(150, 110, 30));
+}
 // The army window's option buttons, slot 1 to 5.
 const char* const kArmySlots[] = {"first", "second", "third", "fourth", "fifth"};
 
@@ -76,6 +81,7 @@ QComboBox* MakeTypeableList() {
 HOMMII::HOMMII() : EditorWindow(Settings(true)) {
   setObjectName(kHub);
   setWindowTitle(QStringLiteral("Heroes of Might & Magic II v1.0a"));
+  setWindowIcon(EditorIcon());
   auto* area = new QWidget;
   area->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(area);
@@ -99,6 +105,7 @@ KeystrokeWindow::KeystrokeWindow(const QString& windowClass, const QString& capt
     : EditorWindow(Settings(false)) {
   setObjectName(windowClass);
   setWindowTitle(caption);
+  setWindowIcon(EditorIcon());
   area_ = new QWidget;
   area_->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(area_);

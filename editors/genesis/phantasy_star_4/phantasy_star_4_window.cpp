@@ -122,6 +122,6 @@ QString PS4About::NoteText() {
 }
 
 PS4About::PS4About(QWidget* owner)
-    : NoteWindow(owner, QStringLiteral("PS4about"), NoteText(), QSize(312, 160)) {}
+    : NoteWindow(owner, QStringLiteral("PS4about"), NoteText(), Twips(0, 0, 4680, 2400).size()) {}
 
 }  // namespace sx::phantasy_star_4

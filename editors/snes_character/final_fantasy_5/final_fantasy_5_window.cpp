@@ -35,11 +35,6 @@ EditorSettings CharacterSettings() {
   return s;
 }
 
-// A character window's labels stay readable wherever they stand on its shade, from black to
-// full colour (and to white in Lenna's).
-const QString kReadableLabels = QStringLiteral(
-    "QLabel { background-color: rgba(255, 255, 255, 170); border-radius: 3px; padding: 1px 3px; }");
-
 }  // namespace
 
 FFV::FFV() : EditorWindow(Settings()) {
@@ -96,7 +91,8 @@ FFVCharacter::FFVCharacter(const Character& character, EditorWindow* owner)
   setFields(CharacterFields(character));
   setActions(CharacterActions(character));
 
-  setStyleSheet(kReadableLabels);
+  // Its labels stay readable wherever they stand on its shade, from black to full colour.
+  MakeLabelsReadable(this);
   auto* layout = new QVBoxLayout(SetBackground(this, ShadeForm(character.shade)));
   auto* grid = new QGridLayout;
   grid->setColumnStretch(1, 1);

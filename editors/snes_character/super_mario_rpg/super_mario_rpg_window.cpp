@@ -90,6 +90,7 @@ SMRPGCharacter::SMRPGCharacter(const Character& character, EditorWindow* owner)
   setFields(CharacterFields(character));
   setActions(RefillActions(character));
 
+  MakeLabelsReadable(this);
   Background* background = SetBackground(this, Painted(character.background));
   auto* grid = new QGridLayout(background);
   grid->setColumnStretch(1, 1);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/frame/background.h"
 #include "common/frame/field_pages.h"
@@ -51,6 +52,8 @@ CTrigger::CTrigger()
   background->setPicture(portrait);
   setCentralWidget(background);
   auto* layout = new QVBoxLayout(background);
+  // The picture stands whole at the top left, the pages beside it.
+  layout->setContentsMargins(portrait.width() + 9, 9, 9, 9);
 
   QStringList captions = {QStringLiteral("General")};
   for (const Character& c : kCharacters) captions << QString::fromUtf8(c.name);
@@ -73,7 +76,7 @@ CTrigger::CTrigger()
   buttons->addWidget(makeButton("Command1", "Save!", nullptr, [this] { save(); }));
   buttons->addWidget(makeButton("Command2", "Cancel", nullptr, [this] { cancel(); }));
   layout->addLayout(buttons);
-  resize(640, 560);  // wide enough for all eight tabs
+  resize(std::max(640, minimumSizeHint().width()), 560);  // wide enough for all eight tabs
 }
 
 }  // namespace sx::chrono_trigger

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/frame/numeric_box.h"
 #include "editors/snes_tabbed/lufia_2/lufia_2_access.h"
 
 namespace sx::lufia_2 {
@@ -15,6 +16,8 @@ TabbedEditorDesign Design() {
   return {
       .windowClass = QStringLiteral("LufiaII"),
       .caption = QStringLiteral("Lufia II v1.01"),
+      .iconLetters = QStringLiteral("L2"),
+      .iconColor = QColor(60, 110, 190),
       .settings =
           ZsnesSettings(QStringLiteral("LufiaIISaveGameEditor"), QStringLiteral("Lufia II")),
       .fields = Fields(),
@@ -56,6 +59,7 @@ LufiaII::LufiaII() : TabbedEditor(Design()) {
     auto* box = new QLineEdit(QStringLiteral("You can only max out =("));
     box->setObjectName(QString::fromLatin1(r.box));
     box->setEnabled(false);
+    FitText(box, box->text());
     general->addWidget(label, row, 0);
     general->addWidget(box, row, 1);
     general->addWidget(makeActionButton(QString::fromLatin1(r.button)), row, 2);

@@ -10,6 +10,8 @@ TabbedEditorDesign Design() {
   return {
       .windowClass = QStringLiteral("SOE"),
       .caption = QStringLiteral("Secret of Evermore v1.0"),
+      .iconLetters = QStringLiteral("SE"),
+      .iconColor = QColor(150, 90, 40),
       .settings =
           ZsnesSettings(QStringLiteral("SecretOfEvermore"), QStringLiteral("Secret of Evermore")),
       .fields = Fields(),

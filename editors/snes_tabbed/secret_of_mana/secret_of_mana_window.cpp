@@ -13,6 +13,8 @@ TabbedEditorDesign Design() {
   return {
       .windowClass = QStringLiteral("SOM"),
       .caption = QStringLiteral("Secret of Mana v1.0"),
+      .iconLetters = QStringLiteral("SM"),
+      .iconColor = QColor(40, 140, 90),
       .settings = ZsnesSettings(QStringLiteral("SecretOfManaSaveGameEditor"),
                                 QStringLiteral("Secret of Mana")),
       .fields = Fields(),

@@ -10,6 +10,8 @@ TabbedEditorDesign Design() {
   return {
       .windowClass = QStringLiteral("Tales"),
       .caption = QStringLiteral("Tales of Phantasia v1.0"),
+      .iconLetters = QStringLiteral("TP"),
+      .iconColor = QColor(170, 50, 60),
       .settings = ZsnesSettings(QStringLiteral("TalesofPhantasiaSaveGameEditor"),
                                 QStringLiteral("Tales of Phantasia")),
       .fields = Fields(),

@@ -371,6 +371,7 @@ TEST_P(Contract, EveryPageIsDrawnWhole) {
   ASSERT_NE(w, nullptr);
   QString name = QString::fromUtf8(row.windowClass);
   if (!EditsNoFile(row)) name += QStringLiteral(" ") + QString::fromUtf8(row.fileName).section('/', -1);
+  EXPECT_TRUE(w->testAttribute(Qt::WA_SetWindowIcon)) << "the window has no icon of its own";
   ExpectDrawnWhole(w, BoxWidths(w), name);
   // The windows without fields it opens: about and note windows.
   for (const Link& link : w->links()) {
