@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -91,17 +92,17 @@ void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const Field
         }
       }
     }
-    grid->addWidget(holder, grid->rowCount(), 0, 1, 2);
+    grid->addWidget(holder, grid->rowCount(), 0, 1, -1);
   }
 }
 
-QLabel* AddPageTitle(QGridLayout* grid, const QString& title) {
+QLabel* AddPageTitle(QGridLayout* grid, const QString& title, int columns) {
   auto* label = new QLabel(title);
   QFont big = label->font();
   big.setPointSize(24);
   label->setFont(big);
   // Row 0 stays free above the field rows, which start at 1.
-  grid->addWidget(label, 0, 0, 1, 2);
+  grid->addWidget(label, 0, 0, 1, columns);
   return label;
 }
 
@@ -125,6 +126,9 @@ FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QW
     result.pages.push_back(page);
     result.layouts.push_back(grid);
   }
+  // Every tab in view, without scroll arrows: the strip is never narrower than its tabs.
+  result.tabs->setUsesScrollButtons(false);
+  result.tabs->setMinimumWidth(result.tabs->tabBar()->sizeHint().width() + 4);
   result.tabs->setCurrentIndex(0);
   return result;
 }

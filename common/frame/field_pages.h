@@ -58,8 +58,9 @@ FieldPages BuildTabbedEditor(EditorWindow* window, const QStringList& captions,
                              const FieldGrid* layout = nullptr,
                              const QStringList& actionButtons = {});
 
-// A page's title in large letters, above its fields.
-QLabel* AddPageTitle(QGridLayout* grid, const QString& title);
+// A page's title in large letters, above its fields, across the given number of columns (-1:
+// all of them).
+QLabel* AddPageTitle(QGridLayout* grid, const QString& title, int columns = -1);
 
 // A label with its object name that names `buddy` (its accelerator moves the focus there), and
 // lets the window's background show through.

@@ -25,7 +25,6 @@ TabbedEditor::TabbedEditor(const TabbedEditorDesign& design) : EditorWindow(desi
   addNewerMenus(QStringLiteral("A&bout"), design.aboutTitle, about.join(QStringLiteral("\r\n")));
 
   pages_ = BuildTabbedEditor(this, design.tabs);
-  pages_.tabs->setUsesScrollButtons(false);  // every tab in view
 
   QGridLayout* general = pages_.layouts[0];
   AddPageTitle(general, design.title)->setObjectName(QStringLiteral("Label1"));

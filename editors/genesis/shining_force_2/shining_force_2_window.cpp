@@ -87,7 +87,6 @@ ShiningForceII::ShiningForceII(const Part& part) : EditorWindow(Settings(part)),
   QStringList tabs;
   for (const std::string& tab : Tabs(part)) tabs << QString::fromStdString(tab);
   const FieldPages pages = BuildTabbedEditor(this, tabs, &Page());
-  pages.tabs->setUsesScrollButtons(false);  // every tab in view
 
   // "Save!", "Cancel", the tab strip, then the boxes page by page.
   std::vector<QWidget*> order = {findChild<QPushButton*>(QStringLiteral("Command1")),

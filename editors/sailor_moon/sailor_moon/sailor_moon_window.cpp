@@ -69,7 +69,6 @@ SailorMoon::SailorMoon() : EditorWindow(Settings()) {
   QStringList captions = {QStringLiteral("General")};
   for (const Character& c : kCharacters) captions << QString::fromUtf8(c.name);
   FieldPages pages = BuildFieldPages(this, captions);
-  pages.tabs->setUsesScrollButtons(false);  // all eleven tabs in view
   layout->addWidget(pages.tabs);
   for (QGridLayout* grid : pages.layouts) grid->setRowStretch(grid->rowCount(), 1);
 

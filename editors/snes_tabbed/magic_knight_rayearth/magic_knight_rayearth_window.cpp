@@ -67,7 +67,7 @@ MagicKnightRayearth::MagicKnightRayearth() : EditorWindow(Settings()) {
   for (const Character& c : kCharacters) captions << QString::fromUtf8(c.name);
   FieldPages pages = BuildTabbedEditor(this, captions, &CharacterPage());
   QGridLayout* general = pages.layouts[0];
-  AddPageTitle(general, QStringLiteral("Magic Knight Rayearth"))
+  AddPageTitle(general, QStringLiteral("Magic Knight Rayearth"), 2)
       ->setObjectName(QStringLiteral("Label1"));
   auto* image = new QLabel;
   image->setObjectName(QStringLiteral("Image1"));
