@@ -17,7 +17,8 @@ struct Message {
 // How a window tells that a save or a load could not be done.
 enum class Refusals : unsigned char {
   Named,     // a message naming the field (and what it takes) or the file, titled with the game
-  Fixed,     // one fixed text for every refused save (a load still names the file)
+  Fixed,     // every refused save opens with one fixed line, then says what failed (a load
+             // names the file as Named does)
   Numbered,  // "Error <n>:  <what>", titled "Error", with the critical icon
 };
 
@@ -32,5 +33,8 @@ enum class ErrorNumber : int {
 
 // "Error 4:  Level must be a whole number from 0 to 255."
 std::string NumberedError(ErrorNumber number, const std::string& what);
+
+// "Error Saving =(", then on the next line what failed.
+std::string FixedRefusal(const std::string& fixed, const std::string& what);
 
 }  // namespace sx

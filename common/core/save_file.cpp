@@ -31,9 +31,13 @@ FileResult RegularFileSize(const std::string& path, uint64_t* size) {
   return {true, {}};
 }
 
+std::string ByteCount(uint64_t n) {
+  return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
 FileResult TooShort(const std::string& path, uint64_t size, uint64_t needed) {
-  return {false, "The file " + Quoted(path) + " is too short: it holds " + std::to_string(size) +
-                     " bytes, and this editor needs " + std::to_string(needed) + "."};
+  return {false, "The file " + Quoted(path) + " is too short: it holds " + ByteCount(size) +
+                     ", and this editor needs at least " + ByteCount(needed) + "."};
 }
 
 // Tells the caller what kind of problem it was, where it asks.

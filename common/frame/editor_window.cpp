@@ -567,7 +567,11 @@ void EditorWindow::follow(const QString& windowClass) {
     if (!save()) return;  // stays, so no edit is lost
   }
   close();
-  showWindow(link.windowClass, link.make);
+  showWindow(link.windowClass, [make = link.make] {
+    QWidget* made = make();
+    if (auto* next = qobject_cast<EditorWindow*>(made)) next->handedOver_ = true;
+    return made;
+  });
 }
 
 std::vector<EditorWindow::CheckedTable> EditorWindow::checkedTables() const {
@@ -579,23 +583,24 @@ std::vector<EditorWindow::CheckedTable> EditorWindow::checkedTables() const {
 void EditorWindow::formLoad() {
   bind();
   const Role& role = settings_.role;
+  QString path;
   if (role.path == PathFrom::Config && !role.config.isEmpty()) {
     const std::string cfg = ConfigFilePath(appFolder().toStdString(), role.config.toStdString());
-    if (std::optional<std::string> path = ReadConfigFile(cfg)) {
+    if (std::optional<std::string> read = ReadConfigFile(cfg)) {
       configRead_ = true;
-      remembered_ = QString::fromStdString(*path);
-      // A remembered file that cannot be loaded stays quiet here, and the window acts as if no
-      // file were chosen; the configuration file keeps naming it.
-      if (!remembered_.isEmpty()) loadFile(remembered_, /*quiet=*/true);
+      remembered_ = QString::fromStdString(*read);
+      path = remembered_;
     }
   } else if (role.path == PathFrom::Fixed) {
-    loadFile(role.config, /*quiet=*/false);
+    path = role.config;
   } else if (role.path == PathFrom::Owner) {
-    // Opened on the file its editor window has loaded: if that file no longer holds what this
-    // window reads (it shrank or vanished since), say so rather than show empty boxes.
-    const QString path = thisFile();
-    if (!path.isEmpty()) loadFile(path, /*quiet=*/false);
+    path = thisFile();
   }
+  // Only a window the user opened passes over a remembered file it cannot read (it acts as if no
+  // file were chosen; the configuration file keeps naming it). One handed its file by another
+  // window of its editor (a hand-over, its owner's file), or given a fixed path, says why not.
+  const bool quiet = role.path == PathFrom::Config && !handedOver_;
+  if (!path.isEmpty()) loadFile(path, quiet);
   if (settings_.zeroUnread) {
     for (size_t i = 0; i < fields_.size(); ++i) {
       auto* numeric = qobject_cast<NumericBox*>(control(i));
@@ -613,6 +618,11 @@ void EditorWindow::chooseFile() {
   if (loadFile(*chosen, /*quiet=*/false)) remembered_ = *chosen;
 }
 
+uint64_t EditorWindow::fileLengthNeeded() const {
+  return std::max(
+      {WriteEnd(fields_), WritesReadEnd(settings_.everySave), WritesEnd(settings_.everySave)});
+}
+
 bool EditorWindow::loadFile(const QString& path, bool quiet) {
   // A load that fails leaves the window on the file it had, fields and all.
   FieldTable previous = fields_;
@@ -620,10 +630,7 @@ bool EditorWindow::loadFile(const QString& path, bool quiet) {
   chooseFields(path);
   Bytes image;
   FileProblem problem = FileProblem::None;
-  // A file too short for what every save reads and writes (a checksum) could never be saved.
-  const uint64_t needed = std::max(
-      {ReadEnd(fields_), WritesReadEnd(settings_.everySave), WritesEnd(settings_.everySave)});
-  FileResult read = ReadSaveFile(path.toStdString(), needed, &image, &problem);
+  FileResult read = ReadSaveFile(path.toStdString(), fileLengthNeeded(), &image, &problem);
   if (!read.ok) {
     setFields(std::move(previous));
     loadedFields_ = std::move(previousLoaded);
@@ -715,7 +722,9 @@ void EditorWindow::refuse(const QString& message, QWidget* culprit, ErrorNumber 
       return;
     case Refusals::Fixed:
       if (saving) {
-        dialogs::message(this, settings_.gameTitle, Q(settings_.refusalText), Icon::Critical);
+        dialogs::message(this, settings_.gameTitle,
+                         Q(FixedRefusal(settings_.refusalText, message.toStdString())),
+                         Icon::Critical);
         return;
       }
       break;

@@ -79,7 +79,7 @@ struct EditorSettings {
   // The save's confirmation; an empty text shows nothing. An empty title is the game's.
   Message saved{"Saved!", "", Icon::Exclamation};
   Refusals refusals = Refusals::Named;
-  std::string refusalText;     // for Refusals::Fixed
+  std::string refusalText;     // for Refusals::Fixed: the first line of every refused save
   bool saysLoadFirst = false;  // without a loaded file, saving says "Load a file first!"
   bool hasPathBox = false;     // keeps its path in a hidden box for its other windows
   // Once start-up is done, a box that nothing was read into shows 0 (the older windows pass
@@ -185,6 +185,10 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool configRead() const { return configRead_; }
   bool limitChecked() const;
   bool backupChecked() const;
+  // How long a file must be for this window to load it: as far as every save reaches (the
+  // fields, their copies, and what every save reads and writes), so no loaded file is one that
+  // Save must then refuse.
+  uint64_t fileLengthNeeded() const;
 
   // Menus and their standard items. Each carries its object name.
   QMenu* addMenu(const QString& objectName, const QString& caption);
@@ -294,6 +298,8 @@ class EditorWindow : public QMainWindow, public Loadable {
   QString thisFile_;
   QString remembered_;
   bool configRead_ = false;
+  // Another window of the editor handed over to this one, which opened on the file it left.
+  bool handedOver_ = false;
   bool loaded_ = false;
   bool bound_ = false;
   FieldTable fields_;

@@ -53,6 +53,16 @@ KeySequence Start(const char* title, bool opening, const std::string& name,
 
 }  // namespace
 
+std::optional<std::string> NameRefusal(const std::string& name) {
+  // Characters, not bytes: a name may hold letters beyond ASCII.
+  size_t characters = 0;
+  for (unsigned char c : name) characters += (c & 0xC0) != 0x80;
+  if (characters <= kLongestName) return std::nullopt;
+  return "The name is " + std::to_string(characters) +
+         " characters long; names in this game are at most " + std::to_string(kLongestName) +
+         " characters long, so nothing was sent.";
+}
+
 void OpeningKeys(KeySequence* s) {
   s->keys("%{f5}");
   s->keys("{tab}", 3);

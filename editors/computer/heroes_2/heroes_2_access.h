@@ -4,6 +4,7 @@
 // castle's name, cursor moves from the place found, and the new bytes as hexadecimal digits.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,13 @@ namespace sx::heroes_2 {
 // edit asks for any of its windows.
 inline constexpr char kHexEditor[] = "Hex Workshop - ";
 inline constexpr char kAnyHexEditor[] = "Hex Workshop";
+
+// The longest name the game uses ("Master Swordsman"; no hero or castle name is longer). A
+// longer text names nothing in a save, and typing it would keep the hex editor busy for long.
+inline constexpr size_t kLongestName = 16;
+// Why a name typed into a window is not searched for (it is longer than kLongestName), or
+// nothing when it may be.
+std::optional<std::string> NameRefusal(const std::string& name);
 
 // The hex editor's opening keys (its go-to dialog set back to the start of the file).
 void OpeningKeys(KeySequence* s);

@@ -133,8 +133,14 @@ void KeystrokeWindow::addMenus(const QString& exitCaption, const std::vector<GoT
 QPushButton* KeystrokeWindow::keysButton(
     const QString& objectName, const QString& caption,
     const std::function<KeySequence(const std::string& name)>& edit) {
-  return makeButton(objectName, caption, nullptr,
-                    [this, edit] { sendKeys(edit(name().toStdString())); });
+  return makeButton(objectName, caption, nullptr, [this, edit] {
+    const std::string typed = name().toStdString();
+    if (std::optional<std::string> refusal = NameRefusal(typed)) {
+      refuse(QString::fromStdString(*refusal));
+      return;
+    }
+    sendKeys(edit(typed));
+  });
 }
 
 void KeystrokeWindow::addRow(const std::vector<QWidget*>& controls) {

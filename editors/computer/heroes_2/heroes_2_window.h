@@ -36,7 +36,8 @@ class KeystrokeWindow : public EditorWindow {
   };
   KeystrokeWindow(const QString& windowClass, const QString& caption, const QString& nameLabel);
   void addMenus(const QString& exitCaption, const std::vector<GoTo>& goTo);
-  // A button that types the edit `edit` makes for the name in the name box.
+  // A button that types the edit `edit` makes for the name in the name box (a name longer
+  // than any the game uses is refused, and nothing is typed).
   QPushButton* keysButton(const QString& objectName, const QString& caption,
                           const std::function<KeySequence(const std::string& name)>& edit);
   // Adds a row of the window's own controls under the name.

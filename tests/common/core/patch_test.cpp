@@ -153,8 +153,10 @@ TEST(ReadSaveFile, ProblemKinds) {
       {box.file("gone.zst"), 0, FileProblem::CannotOpen, "does not exist"},
       {"", 0, FileProblem::CannotOpen, "does not exist"},
       {box.file("folder.zst"), 0, FileProblem::CannotOpen, "not a file that can be edited"},
-      {shortFile, 11, FileProblem::TooShort, "holds 10 bytes, and this editor needs 11."},
-      {emptyFile, 1, FileProblem::TooShort, "holds 0 bytes, and this editor needs 1."},
+      {shortFile, 11, FileProblem::TooShort,
+       "holds 10 bytes, and this editor needs at least 11 bytes."},
+      {emptyFile, 1, FileProblem::TooShort,
+       "holds 0 bytes, and this editor needs at least 1 byte."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " needing " + std::to_string(c.needed));

@@ -498,10 +498,23 @@ TEST_F(Tables, FixedAndNumberedRefusals) {
   w->box("Text1")->setText("300");
   EXPECT_FALSE(w->save());
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.dialogs.messages[0].text, "Error Saving =(");
+  // The fixed line first, then what failed: the field and the numbers it takes ...
+  EXPECT_EQ(box.dialogs.messages[0].text,
+            "Error Saving =(\r\nKeys must be a whole number from 0 to 255.");
   EXPECT_EQ(box.dialogs.messages[0].title, "Test Game");
   EXPECT_EQ(box.dialogs.messages[0].icon, Icon::Critical);
-  // A file that cannot be read on loading is still named.
+  // ... or the file.
+  box.dialogs.messages.clear();
+  w->box("Text1")->setText("3");
+  const std::string gone = box.file("gone.sav");
+  std::filesystem::rename(save, gone);
+  EXPECT_FALSE(w->save());
+  std::filesystem::rename(gone, save);
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_EQ(box.dialogs.messages[0].text,
+            "Error Saving =(\r\nThe file \"" + QString::fromStdString(save) + "\" does not exist.");
+  EXPECT_EQ(box.dialogs.messages[0].icon, Icon::Critical);
+  // A file that cannot be read on loading is named as it is elsewhere.
   box.dialogs.messages.clear();
   box.dialogs.openAnswers.push_back(box.path("none.sav"));
   w->chooseFile();

@@ -307,11 +307,13 @@ TEST_P(Contract, AShortFileIsRefusedAndAMissingOneNeverMade) {
   for (const Action& a : w->actions()) {
     if (a.trigger == Trigger::Button) buttons.push_back(&a);
   }
-  const uint64_t fieldsEnd = ReadEnd(w->fields());
-  ASSERT_TRUE(fieldsEnd > 0 || !buttons.empty()) << "the window reads and writes nothing";
-  if (fieldsEnd > 0) {
-    // The file shrinks below what the window reads: neither a load nor a save touches it.
-    const Bytes shortImage(fieldsEnd - 1, 0x5A);
+  ASSERT_TRUE(!w->fields().empty() || !buttons.empty()) << "the window reads and writes nothing";
+  if (!w->fields().empty()) {
+    // Every save reaches at least as far as the fields and their copies.
+    const uint64_t needed = w->fileLengthNeeded();
+    EXPECT_GE(needed, WriteEnd(w->fields()));
+    // The file shrinks below what every save reaches: neither a load nor a save touches it.
+    const Bytes shortImage(needed - 1, 0x5A);
     box.writeFile(file, shortImage);
     box.dialogs.messages.clear();
     w->cancel();

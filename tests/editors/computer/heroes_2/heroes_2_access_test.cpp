@@ -41,6 +41,21 @@ Strings Search(const std::string& name) {
   return {"%{f3}", name, "{enter}"};
 }
 
+TEST(HeroesNames, ANameLongerThanAnyTheGameUsesIsRefused) {
+  const std::string longest = "Master Swordsman";  // the longest name the game uses
+  ASSERT_EQ(longest.size(), kLongestName);
+  for (const std::string& entry : CreatureList()) EXPECT_LE(entry.size(), kLongestName) << entry;
+  EXPECT_EQ(NameRefusal(""), std::nullopt);
+  EXPECT_EQ(NameRefusal(longest), std::nullopt);
+  // Characters are counted, not bytes: sixteen accented letters are sixteen characters.
+  std::string accented;
+  for (size_t i = 0; i < kLongestName; ++i) accented += "\u00e9";
+  EXPECT_EQ(NameRefusal(accented), std::nullopt);
+  EXPECT_EQ(NameRefusal(accented + "e"),
+            "The name is 17 characters long; names in this game are at most 16 characters long, "
+            "so nothing was sent.");
+}
+
 TEST(HeroesCreatures, NinetySixEntriesInEightGroups) {
   const std::vector<std::string>& list = CreatureList();
   ASSERT_EQ(list.size(), 96u);

@@ -313,6 +313,39 @@ TEST_F(HeroesWindows, SkillsSearchAgainForArieWithBothButtons) {
   EXPECT_EQ(keys.typed.size(), 96u);  // 95 key strings and the pause
 }
 
+TEST_F(HeroesWindows, ANameLongerThanAnyTheGameUsesIsRefusedBeforeAnythingIsSent) {
+  const struct {
+    int hubButton;
+    const char* window;
+    const char* button;
+  } buttons[] = {{1, "HOMMIIcastle", "Command1"}, {2, "HOMMIIhero", "Command1"},
+                 {3, "HOMMIIskills", "Command1"}, {3, "HOMMIIskills", "Command3"},
+                 {4, "HOMMIIarmy", "Command1"},   {5, "HOMMIIitem", "Command1"}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(std::string(b.window) + " " + b.button);
+    QWidget* w = openFromHub(b.hubButton, b.window);
+    ASSERT_NE(w, nullptr);
+    box.dialogs.messages.clear();
+    w->findChild<QLineEdit*>("Text1")->setText(QString(3000, QChar('a')));
+    test::Click(w, b.button);
+    test::ExpectMessage(box, "Heroes of Might and Magic II",
+                        "The name is 3000 characters long; names in this game are at most 16 "
+                        "characters long, so nothing was sent.",
+                        dialogs::Icon::Exclamation);
+    EXPECT_TRUE(keys.activated.empty());
+    EXPECT_TRUE(keys.typed.empty());
+    EXPECT_TRUE(w->isEnabled());
+    test::CloseAllWindows();
+  }
+  // The longest a name may be is typed as it stands.
+  QWidget* hero = openFromHub(2, "HOMMIIhero");
+  ASSERT_NE(hero, nullptr);
+  hero->findChild<QLineEdit*>("Text1")->setText("Master Swordsman");
+  test::Click(hero, "Command1");
+  EXPECT_TRUE(box.dialogs.messages.empty());
+  EXPECT_EQ(keys.typed, Recorded(HeroEdit("Master Swordsman")));
+}
+
 TEST_F(HeroesWindows, WithoutTheHexEditorNothingIsTypedAndTheWindowSaysSo) {
   keys.windows = {"Untitled - Notepad", "Hex Workshop"};  // no file open in it
   QWidget* w = openFromHub(1, "HOMMIIcastle");

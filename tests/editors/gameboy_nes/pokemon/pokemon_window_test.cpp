@@ -388,30 +388,32 @@ TEST_F(PokemonWindow, CoinBytesThatAreNoDecimalDigitsAreShownAndSavedBackUntouch
   EXPECT_EQ(box.readFile(state)[0x36C3], 0x16);
 }
 
-TEST_F(PokemonWindow, ASaveReachesFurtherThanALoad) {
-  // Long enough for every value shown, too short for the second copy of the play time.
-  const std::string shortState = box.makeFile("short.gs0", 0x3B64);
-  box.writeConfig(kConfig, shortState + "\r\n");
-  Pokemon* w = open();
-  EXPECT_EQ(w->thisFile().toStdString(), shortState);
-  w->box("Text3")->setText("5");
-  const Bytes before = box.readFile(shortState);
-  click(w, "Command2");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.gs0"));
-  EXPECT_EQ(box.readFile(shortState), before);
-
-  // One byte shorter is not loaded at all.
-  const std::string tooShort = box.makeFile("tiny.gs0", 0x3B63);
+TEST_F(PokemonWindow, AFileTooShortForTheSecondTimeCopyIsNotLoaded) {
+  // Long enough for every value shown, but every save also writes the play time's second copy
+  // (up to 0x5B63), so a shorter file is refused at once rather than at Save.
+  Pokemon* w = openWithState();
+  for (const size_t size : {size_t{0x3B64}, size_t{0x5B63}}) {
+    SCOPED_TRACE(size);
+    const std::string shortState = box.makeFile("short.gs0", size);
+    box.dialogs.messages.clear();
+    box.dialogs.openAnswers.push_back(QString::fromStdString(shortState));
+    item(w, "MenuFileLoad")->trigger();
+    ASSERT_EQ(box.dialogs.messages.size(), 1u);
+    EXPECT_EQ(box.dialogs.messages[0].text,
+              QStringLiteral("The file \"%1\" is too short: it holds %2 bytes, and this editor "
+                             "needs at least 23396 bytes.")
+                  .arg(QString::fromStdString(shortState))
+                  .arg(size));
+    EXPECT_EQ(w->thisFile().toStdString(), state);
+    EXPECT_EQ(box.readFile(shortState).size(), size);
+  }
+  // Remembered, it is passed over quietly when the window opens.
+  w->close();
   box.dialogs.messages.clear();
-  box.dialogs.openAnswers.push_back(QString::fromStdString(tooShort));
-  item(w, "MenuFileLoad")->trigger();
-  EXPECT_EQ(box.dialogs.openFilters.back(), "HelloGB Savestates (*.gs*);;All Files (*.*)");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("tiny.gs0"));
-  EXPECT_EQ(w->thisFile().toStdString(), shortState);
-  EXPECT_EQ(box.readFile(tooShort).size(), 0x3B63u);
+  box.writeConfig(kConfig, box.file("short.gs0") + "\r\n");
+  w = open();
+  EXPECT_TRUE(box.dialogs.messages.empty());
+  EXPECT_FALSE(w->loaded());
 }
 
 TEST_F(PokemonWindow, WithoutAFileSaveAndCancelDoNothing) {

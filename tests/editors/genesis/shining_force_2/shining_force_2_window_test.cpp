@@ -302,6 +302,34 @@ TEST_F(ShiningForce2Window, HandOversCarryThePathThroughTheSharedConfigurationFi
   EXPECT_EQ(box.readFile(other), test::PatternWith(kSize, {{At(13, 0), {42}}}));
 }
 
+// A file long enough for Part I but not for Part II: Part I, opened from the menu, reads it;
+// Part II, handed over to on it, says why its boxes stay empty.
+TEST_F(ShiningForce2Window, AHandOverToAWindowThatCannotReadTheFileSaysSo) {
+  const std::string partOne = box.makeFile("part1.gs0", 69425);
+  box.writeConfig(kConfig, partOne + "\r\n");
+  ShiningForceII* w = open(/*remembered=*/false);
+  EXPECT_EQ(path(w).toStdString(), partOne);
+  more(w, 2);
+  ShiningForceII* second = part(2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->loaded());
+  EXPECT_EQ(text(second, 1), QString());
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_EQ(box.dialogs.messages[0].title, kTitle);
+  EXPECT_EQ(box.dialogs.messages[0].text,
+            QStringLiteral("The file \"%1\" is too short: it holds 69425 bytes, and this editor "
+                           "needs at least 70041 bytes.")
+                .arg(QString::fromStdString(partOne)));
+  // Its Save, as with no file chosen, writes nothing; the file stays remembered.
+  box.dialogs.messages.clear();
+  click(second, "Command1");
+  EXPECT_TRUE(box.dialogs.messages.empty());
+  EXPECT_EQ(box.readFile(partOne), test::PatternWith(69425, {}));
+  second->close();
+  settle();
+  EXPECT_EQ(box.config(kConfig), partOne + "\r\n");
+}
+
 TEST_F(ShiningForce2Window, ClosingPartTwoOpensPartOneAfreshOnItsPath) {
   const std::string other = box.makeFile("other.gs0", kSize);
   ShiningForceII* second = openPart(2);

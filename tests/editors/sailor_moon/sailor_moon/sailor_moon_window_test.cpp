@@ -420,32 +420,37 @@ TEST_F(SailorMoonWindow, ShortOrMissingFilesAreLeftAlone) {
   SailorMoon* w = openWith(state);
   const std::string shortState =
       box.makeFile("short.zst", 0x4A8D);  // one byte short of Saturn's Evade
-  const std::string shortSram = box.makeFile("short.srm", 0x066A);  // likewise in the first block
+  // Battery-RAM images that hold the whole first block but not all of the second, which every
+  // save writes too: refused at once, not at Save.
+  const std::string firstBlock = box.makeFile("first.srm", 0x066B);
+  const std::string halfSram = box.makeFile("half.srm", 0x166A);
   const std::string missing = box.file("missing.srm");
-  for (const std::string& file : {shortState, shortSram, missing}) {
+  const struct {
+    std::string file;
+    size_t size;
+    QString says;
+  } cases[] = {
+      {shortState, 0x4A8D, "holds 19085 bytes, and this editor needs at least 19086 bytes."},
+      {firstBlock, 0x066B, "holds 1643 bytes, and this editor needs at least 5739 bytes."},
+      {halfSram, 0x166A, "holds 5738 bytes, and this editor needs at least 5739 bytes."},
+      {missing, 0, "does not exist."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
     box.dialogs.messages.clear();
-    load(w, file);
-    ASSERT_EQ(box.dialogs.messages.size(), 1u) << file;
-    EXPECT_TRUE(box.dialogs.messages[0].text.contains(QString::fromStdString(file)));
+    load(w, c.file);
+    ASSERT_EQ(box.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(box.dialogs.messages[0].text.contains(QString::fromStdString(c.file)));
+    EXPECT_TRUE(box.dialogs.messages[0].text.endsWith(c.says))
+        << box.dialogs.messages[0].text.toStdString();
     EXPECT_EQ(w->thisFile().toStdString(), state);
     EXPECT_EQ(w->windowTitle(), "Sailor Moon: Another Story v1.06 - Savestate Editor");
     EXPECT_EQ(text(w, 3), "11");
+    if (c.size > 0) {
+      EXPECT_EQ(box.readFile(c.file), Pattern(c.size));
+    }
   }
-  EXPECT_EQ(box.readFile(shortState), Pattern(0x4A8D));
-  EXPECT_EQ(box.readFile(shortSram), Pattern(0x066A));
   EXPECT_FALSE(std::filesystem::exists(missing));
-
-  // A battery-RAM image that holds the first block but not the second loads, and is not saved.
-  const std::string halfSram = box.makeFile("half.srm", 0x166A);
-  const Bytes half = box.readFile(halfSram);
-  box.dialogs.messages.clear();
-  load(w, halfSram);
-  EXPECT_TRUE(box.dialogs.messages.empty());
-  EXPECT_EQ(w->windowTitle(), "Sailor Moon: Another Story v1.06 - Sram Editor");
-  click(w, "Command1");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
-  EXPECT_EQ(box.readFile(halfSram), half);
 
   // A savestate that went missing after loading is not made again.
   box.dialogs.messages.clear();

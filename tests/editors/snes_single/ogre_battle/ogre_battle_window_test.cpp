@@ -442,6 +442,29 @@ TEST_F(OgreBattleWindow, HandingOverSavesFirstAndOpensTheOtherWindowOnTheSameFil
   EXPECT_EQ(box.mainWindowShown, 1);
 }
 
+// A file that holds the first window's units but not all of the second's: the hand-over saves
+// the first window's units, and the second window says why its boxes stay empty.
+TEST_F(OgreBattleWindow, HandingOverToAWindowThatCannotReadTheFileSaysSo) {
+  const std::string firstOnly = box.makeFile("first.zst", 65748);
+  box.writeConfig(kConfig, firstOnly + "\r\n");
+  OgreBattle* w = make(kFirstHalf);
+  ASSERT_TRUE(w->loaded());
+  item(w, "MenuOtherStuffChar4996");
+  settle();
+  OgreBattle* second = window("OgreBattle2");
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->loaded());
+  EXPECT_EQ(text(second, "Text1", 0), QString());
+  ASSERT_EQ(box.dialogs.messages.size(), 2u);
+  EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
+  EXPECT_EQ(box.dialogs.messages[1].title, "Error");
+  EXPECT_EQ(box.dialogs.messages[1].text,
+            QStringLiteral("Error 2:  The file \"%1\" is too short: it holds 65748 bytes, and "
+                           "this editor needs at least 65797 bytes.")
+                .arg(QString::fromStdString(firstOnly)));
+  EXPECT_EQ(box.readFile(firstOnly).size(), 65748u);
+}
+
 TEST_F(OgreBattleWindow, ClosingTheSecondWindowOpensTheFirstOnTheSameFile) {
   OgreBattle* w = open();
   item(w, "MenuOtherStuffChar4996");

@@ -245,14 +245,24 @@ TEST_F(Zelda3Window, AFailedSaveSaysErrorSavingAndWritesNothing) {
   click(w, "Command3");
   bottle(w, 1)->setEditText("Bee");
   const Bytes before = file();
-  const std::pair<int, QString> cases[] = {{1, "abc"}, {1, ""}, {2, "-1"}, {3, "300"}};
-  for (const auto& [n, pasted] : cases) {
+  // Its own first line, then the field at fault and the numbers it takes.
+  const struct {
+    int box;
+    QString pasted;
+    QString says;
+  } cases[] = {
+      {1, "abc", "Money must be a whole number from -32768 to 32767."},
+      {1, "", "Money must be a whole number from -32768 to 32767."},
+      {2, "-1", "Small Keys must be a whole number from 0 to 255."},
+      {3, "300", "Bombs must be a whole number from 0 to 255."},
+  };
+  for (const auto& [n, pasted, says] : cases) {
     box.dialogs.messages.clear();
     test::BoxOf(w, n)->setText(pasted);
     click(w, "Command5");
     ASSERT_EQ(box.dialogs.messages.size(), 1u);
     EXPECT_EQ(box.dialogs.messages[0].title, "Zelda 3");
-    EXPECT_EQ(box.dialogs.messages[0].text, "Error Saving =(");
+    EXPECT_EQ(box.dialogs.messages[0].text, "Error Saving =(\r\n" + says);
     EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Critical);
     EXPECT_EQ(file(), before) << pasted.toStdString();
     click(w, "Command4");
