@@ -262,8 +262,7 @@ std::optional<std::string> ClampText(const std::string& text, int64_t maximum, b
 
 Conversion ConvertField(const std::string& text, const Field& f, NumberReading reading,
                         const Loaded* loaded) {
-  // A control still showing what the load put there writes back what was read.
-  if (loaded && text == loaded->text) return Accepted(loaded->bytes);
+  if (f.keepUntouched && loaded && text == loaded->text) return Accepted(loaded->bytes);
   if (f.width.kind == Width::Kind::Text) {
     return Accepted(f.codec ? f.codec->encode(text, f.width.bytes) : Bytes(f.width.bytes, 0));
   }

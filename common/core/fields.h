@@ -116,6 +116,11 @@ struct Field {
   const TextCodec* codec = nullptr;  // for Width::Kind::Text
   const Flag* flag = nullptr;        // for check boxes and two-state captions
   int64_t stepTop = 0;               // for steppers
+  // While its control still shows what the last load put there, a save writes back the bytes
+  // that were read rather than what the text converts to: for a code shown by a fallback text,
+  // a name whose tiles have no letter, or digits that are no number. Every other field writes
+  // what its control shows, so an untouched check box writes its set value.
+  bool keepUntouched = false;
 
   // One past the last byte of the copy that is read.
   uint64_t end() const { return uint64_t{offset} + width.bytes; }
@@ -137,8 +142,8 @@ uint64_t WriteEnd(const FieldTable& table);
 int64_t ReadValue(const Bytes& image, uint32_t offset, Width width);
 Bytes EncodeValue(int64_t value, Width width);
 
-// What a load read for one field and what it showed: while the control still shows that text,
-// a save writes back the bytes that were read.
+// What a load read for one field and what it showed: while the control of a field that keeps
+// untouched values still shows that text, a save writes back the bytes that were read.
 struct Loaded {
   std::string text;
   Bytes bytes;
@@ -159,7 +164,7 @@ struct Conversion {
   std::string message;  // names the field and what it takes
 };
 // Turns a control's text into the bytes the field stores. `loaded` is what the last load read
-// and showed for it, if any.
+// and showed for it, if any (used by fields that keep untouched values).
 Conversion ConvertField(const std::string& text, const Field& field, NumberReading reading,
                         const Loaded* loaded = nullptr);
 

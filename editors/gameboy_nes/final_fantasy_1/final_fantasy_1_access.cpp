@@ -19,11 +19,13 @@ std::vector<RecordField> RecordFields() {
   Field level = Number("Level", 0x26);
   level.shownOffset = 1;
   return {
+      // A name left as shown keeps its tiles, those without a letter included.
       {.field = {.label = "Name",
                  .offset = 0x02,
                  .width = TextWidth(4),
                  .input = kNameInput,
-                 .codec = &NameCodec()},
+                 .codec = &NameCodec(),
+                 .keepUntouched = true},
        .array = "Text1"},
       {.field = Number("HP", 0x0A, kWordSigned), .array = "Text2"},
       {.field = Number("Max HP", 0x0C, kWordSigned), .array = "Text3"},
@@ -39,12 +41,14 @@ std::vector<RecordField> RecordFields() {
       {.field = Number("Hit %", 0x21), .array = "Text13"},
       {.field = Number("Absorb", 0x22), .array = "Text14"},
       {.field = Number("Evade %", 0x23), .array = "Text15"},
+      // A class left as shown keeps its code.
       {.field = {.label = "Class",
                  .offset = 0x00,
                  .width = kByte,
                  .input = kFreeInput,
                  .shown = Shown::List,
-                 .names = &ClassNames()},
+                 .names = &ClassNames(),
+                 .keepUntouched = true},
        .array = "Combo1"},
   };
 }

@@ -14,21 +14,26 @@ FieldTable MakeFields() {
                  .copies = {offset + kTimeCopyDistance}};
   };
   return {
+      // A species code without a name keeps its code while the box shows the fallback text.
       {.control = "Combo1",
        .label = "Species",
        .offset = kSpeciesOffset,
        .width = kByte,
        .input = kFreeInput,
        .shown = Shown::List,
-       .names = &SpeciesNames()},
+       .names = &SpeciesNames(),
+       .keepUntouched = true},
       {.control = "Text1", .label = "Level", .offset = 0x3112, .width = kByte, .maximum = 99},
       // Four decimal digits, thousands and hundreds in the first byte; an empty box is 0 coins.
+      // Bytes that are no decimal digits show as hexadecimal digits and keep their bytes while
+      // the box shows them.
       {.control = "Text3",
        .label = "Coins",
        .offset = 0x36C3,
        .width = kBcdWordHighFirst,
        .maximum = 9999,
-       .emptyWrites = 0},
+       .emptyWrites = 0,
+       .keepUntouched = true},
       time("Text4", "Time (hours)", 0x3B60),
       time("Text5", "Time (minutes)", 0x3B62),
       time("Text6", "Time (seconds)", 0x3B63),

@@ -4,6 +4,8 @@ namespace sx::pokemon_gold {
 
 const FieldTable& Fields() {
   static const FieldTable table = {
+      // A number without a name keeps its code (at both places) while the box shows the fallback
+      // text.
       {.control = "Combo1",
        .label = "Pok\u00e9mon Fighting",
        .offset = kSpeciesOffset,
@@ -11,7 +13,8 @@ const FieldTable& Fields() {
        .copies = {kSpeciesCopy},
        .input = kFreeInput,
        .shown = Shown::List,
-       .names = &SpeciesNames()},
+       .names = &SpeciesNames(),
+       .keepUntouched = true},
       {.control = "Text1",
        .label = "Level",
        .offset = kLevelOffset,

@@ -73,20 +73,24 @@ std::vector<RecordField> CharacterFields() {
     return RecordField{.field = {.label = label, .offset = offset, .width = width, .input = free},
                        .array = array};
   };
+  // A slot whose code has no command shows "NONE!" and keeps its code while it does.
   auto command = [&](const char* array, const char* label, uint32_t offset) {
     return RecordField{.field = {.label = label,
                                  .offset = offset,
                                  .input = free,
                                  .shown = Shown::List,
-                                 .names = &CommandNames()},
+                                 .names = &CommandNames(),
+                                 .keepUntouched = true},
                        .array = array};
   };
   return {
+      // A name left as shown keeps its letters without a tile of their own.
       {.field = {.label = "Name",
                  .offset = 0x02,
                  .width = TextWidth(kNameLength),
                  .input = name,
-                 .codec = &NameCodec()},
+                 .codec = &NameCodec(),
+                 .keepUntouched = true},
        .array = "Text1"},
       number("Text2", "Level", 0x08, kByte),
       number("Text3", "EXP", 0x11, kWordSigned),
@@ -98,11 +102,13 @@ std::vector<RecordField> CharacterFields() {
       number("Text9", "Speed", 0x1B, kByte),
       number("Text10", "Stamina", 0x1C, kByte),
       number("Text11", "Magic Power", 0x1D, kByte),
+      // "No" stands for every byte but 255, and keeps that byte while the box shows it.
       {.field = {.label = "Float",
                  .offset = 0x15,
                  .input = free,
                  .shown = Shown::Caption,
-                 .flag = &FloatFlag()},
+                 .flag = &FloatFlag(),
+                 .keepUntouched = true},
        .array = "Text12"},
       {.field = {.label = "Sprite",
                  .offset = 0x01,

@@ -56,6 +56,7 @@ const NameTable& ItemNames() {
 const FieldTable& Fields() {
   static const FieldTable table = [] {
     FieldTable t;
+    // A slot whose code has no name shows "????" and keeps its code while it does.
     for (int k = 1; k <= kSlots; ++k) {
       t.push_back({.control = "Combo" + std::to_string(k),
                    .label = "Item #" + std::to_string(k),
@@ -63,7 +64,8 @@ const FieldTable& Fields() {
                    .width = kByte,
                    .input = kFreeInput,
                    .shown = Shown::List,
-                   .names = &ItemNames()});
+                   .names = &ItemNames(),
+                   .keepUntouched = true});
     }
     return t;
   }();

@@ -10,13 +10,15 @@ Input Typing(int characters) {
   return {.digitsOnly = false, .clamp = Clamp::Never, .typingLimit = characters};
 }
 
+// A bottle whose code has no name shows "???" and keeps its code while it does.
 Field Bottle(int n) {
   return {.control = "Combo" + std::to_string(n),
           .label = "Item #" + std::to_string(n),
           .offset = kBottles + n - 1,
           .input = kFreeInput,
           .shown = Shown::List,
-          .names = &BottleNames()};
+          .names = &BottleNames(),
+          .keepUntouched = true};
 }
 
 Field Level(const char* control, const char* label, uint32_t offset, int64_t top) {

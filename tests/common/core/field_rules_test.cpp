@@ -1,5 +1,6 @@
-// What a field writes for a text: write-back of what a load read, shown offsets, words that take
-// either sign, flags, the clamp and the messages of a refused text.
+// What a field writes for a text: write-back of what a load read (where a field keeps it),
+// shown offsets, words that take either sign, flags, the clamp and the messages of a refused
+// text.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,7 +17,12 @@ Field Numeric(const std::string& label, Width width, int64_t shownOffset = 0) {
       .control = "Text1", .label = label, .offset = 0, .width = width, .shownOffset = shownOffset};
 }
 
-TEST(FieldWriteBack, AnUnchangedTextWritesTheBytesThatWereRead) {
+Field Kept(Field f) {
+  f.keepUntouched = true;
+  return f;
+}
+
+TEST(FieldWriteBack, AnUnchangedTextWritesTheBytesThatWereReadWhereTheFieldKeepsThem) {
   struct Case {
     std::string what;
     Width width;
@@ -31,7 +37,7 @@ TEST(FieldWriteBack, AnUnchangedTextWritesTheBytesThatWereRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Field f = Numeric("Gold", c.width);
+    const Field f = Kept(Numeric("Gold", c.width));
     const Loaded loaded = LoadField(c.stored, f);
     EXPECT_EQ(loaded.text, c.shown);
     EXPECT_EQ(loaded.bytes, c.stored);
@@ -39,10 +45,15 @@ TEST(FieldWriteBack, AnUnchangedTextWritesTheBytesThatWereRead) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.bytes, c.stored);
   }
+  // A field that does not keep them converts the text: digits that are no number are refused.
+  const Field plain = Numeric("Gold", kBcdWordHighFirst);
+  const Loaded loaded = LoadField({0x1A, 0x34}, plain);
+  EXPECT_EQ(ConvertField("1A34", plain, NumberReading::Whole, &loaded).problem,
+            Problem::NotANumber);
 }
 
 TEST(FieldWriteBack, AChangedTextIsConverted) {
-  const Field f = Numeric("Gold", kBcdWordHighFirst);
+  const Field f = Kept(Numeric("Gold", kBcdWordHighFirst));
   const Loaded loaded = LoadField({0x1A, 0x34}, f);
   struct Case {
     std::string text;
@@ -64,7 +75,11 @@ TEST(FieldWriteBack, AChangedTextIsConverted) {
 
 TEST(FieldWriteBack, PlanWritesBackUnchangedFieldsAndConvertsTheRest) {
   const FieldTable table = {
-      {.control = "Text1", .label = "Gold", .offset = 0, .width = kBcdWordHighFirst},
+      {.control = "Text1",
+       .label = "Gold",
+       .offset = 0,
+       .width = kBcdWordHighFirst,
+       .keepUntouched = true},
       {.control = "Text2", .label = "Level", .offset = 2, .width = kByte, .copies = {4}},
       {.control = "Text3", .label = "Age", .offset = 3, .width = kByte},
   };
@@ -256,14 +271,17 @@ TEST(FlagField, WhatEachTextWrites) {
   }
 }
 
-TEST(FlagField, AnUnchangedFlagWritesBackItsValue) {
+TEST(FlagField, AnUnchangedFlagWritesItsSetValueUnlessTheFieldKeepsWhatWasRead) {
   const Flag yesNo{.set = 1, .clear = 0, .setText = "Yes", .clearText = "No"};
   const Field f{.control = "Check1", .label = "Poisoned", .shown = Shown::Check, .flag = &yesNo};
   const Loaded loaded = LoadField({0x40}, f);
   EXPECT_EQ(loaded.text, "Yes");
-  EXPECT_EQ(ConvertField("Yes", f, NumberReading::Whole, &loaded).bytes, Bytes{0x40});
+  EXPECT_EQ(ConvertField("Yes", f, NumberReading::Whole, &loaded).bytes, Bytes{0x01});
   EXPECT_EQ(ConvertField("No", f, NumberReading::Whole, &loaded).bytes, Bytes{0x00});
-  EXPECT_EQ(ConvertField("Yes", f, NumberReading::Whole).bytes, Bytes{0x01});
+  const Field kept = Kept(f);
+  EXPECT_EQ(ConvertField("Yes", kept, NumberReading::Whole, &loaded).bytes, Bytes{0x40});
+  EXPECT_EQ(ConvertField("No", kept, NumberReading::Whole, &loaded).bytes, Bytes{0x00});
+  EXPECT_EQ(ConvertField("Yes", kept, NumberReading::Whole).bytes, Bytes{0x01});
 }
 
 TEST(ClampText, WhatTheBoxHoldsAfterTheClamp) {

@@ -162,24 +162,30 @@ TEST(NameTable, ShownCodes) {
   }
 }
 
-TEST(NameTable, AnUnchangedNameWritesBackTheCodeThatWasRead) {
+TEST(NameTable, AnUnchangedNameWritesBackTheCodeThatWasReadWhereTheFieldKeepsIt) {
   NameTable t = Items();
   t.noMatch = NameTable::NoMatch::Code;
   t.noMatchCode = 0;
-  const Field f = ItemField(&t);
+  const Field writesShown = ItemField(&t);
+  Field keeps = writesShown;
+  keeps.keepUntouched = true;
   struct Case {
     uint8_t stored;
     std::string shown;
+    uint8_t converted;  // what the shown text stands for
   } cases[] = {
-      {7, "Sword"},  // shares its name with code 1
-      {3, "???"},    // no name: the typed text would name nothing
+      {7, "Sword", 1},  // shares its name with code 1
+      {3, "???", 0},    // no name: the text names nothing
   };
   for (const Case& c : cases) {
-    const Loaded loaded = LoadField({c.stored}, f);
+    const Loaded loaded = LoadField({c.stored}, keeps);
     EXPECT_EQ(loaded.text, c.shown);
-    EXPECT_EQ(ConvertField(c.shown, f, NumberReading::Whole, &loaded).bytes, Bytes{c.stored});
-    // Without what the load read, the text is converted as typed.
-    EXPECT_NE(ConvertField(c.shown, f, NumberReading::Whole).bytes, Bytes{c.stored});
+    EXPECT_EQ(ConvertField(c.shown, keeps, NumberReading::Whole, &loaded).bytes, Bytes{c.stored});
+    // Without what the load read, or in a field that writes what it shows, the text is
+    // converted as typed.
+    EXPECT_EQ(ConvertField(c.shown, keeps, NumberReading::Whole).bytes, Bytes{c.converted});
+    EXPECT_EQ(ConvertField(c.shown, writesShown, NumberReading::Whole, &loaded).bytes,
+              Bytes{c.converted});
   }
 }
 

@@ -124,10 +124,15 @@ TEST(TextCodec, NameFields) {
     ASSERT_TRUE(r.ok) << c.text;
     EXPECT_EQ(r.bytes, c.bytes) << c.text;
   }
-  // Shown as loaded: the tiles read are written back, the unknown one included.
+  // Shown as loaded, in a field that keeps untouched names: the tiles read are written back,
+  // the unknown one included.
   const Loaded loaded = LoadField(image, name);
-  EXPECT_EQ(ConvertField("A?B", name, NumberReading::Whole, &loaded).bytes,
+  Field keeps = name;
+  keeps.keepUntouched = true;
+  EXPECT_EQ(ConvertField("A?B", keeps, NumberReading::Whole, &loaded).bytes,
             (Bytes{0x80, 0x05, 0x81, 0xFF}));
+  EXPECT_EQ(ConvertField("A?B", name, NumberReading::Whole, &loaded).bytes,
+            (Bytes{0x80, 0xFF, 0x81, 0xFF}));
 
   // A name field without a codec shows nothing and writes zeros.
   const Field bare{.control = "Text2", .label = "Name", .offset = 0, .width = TextWidth(3)};

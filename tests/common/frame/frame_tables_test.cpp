@@ -116,8 +116,8 @@ class Tables : public ::testing::Test {
   }
 };
 
-TEST_F(Tables, ListBoxesShowNamesSortedAndKeepUnknownCodes) {
-  box.poke(save, 1, {2, 9});
+TEST_F(Tables, ListBoxesShowNamesSortedAndKeepUnknownCodesWhereTheFieldSaysSo) {
+  box.poke(save, 1, {2, 9, 9});
   Window* w = open("W", Settings("W"),
                    {{.control = "Combo1",
                      .label = "Item 1",
@@ -128,6 +128,12 @@ TEST_F(Tables, ListBoxesShowNamesSortedAndKeepUnknownCodes) {
                      .label = "Item 2",
                      .offset = 2,
                      .shown = Shown::List,
+                     .names = &Items(),
+                     .keepUntouched = true},
+                    {.control = "Combo3",
+                     .label = "Item 3",
+                     .offset = 3,
+                     .shown = Shown::List,
                      .names = &Items()}});
   auto* first = w->findChild<QComboBox*>("Combo1");
   auto* second = w->findChild<QComboBox*>("Combo2");
@@ -136,13 +142,15 @@ TEST_F(Tables, ListBoxesShowNamesSortedAndKeepUnknownCodes) {
   EXPECT_EQ(listed, (QStringList{"Axe", "bow", "Nothing", "sword"}));
   EXPECT_EQ(first->currentText(), "Axe");
   EXPECT_EQ(second->currentText(), "????");
-  // An untouched unknown code goes back as it was; a typed name that names nothing writes 0.
+  EXPECT_EQ(w->findChild<QComboBox*>("Combo3")->currentText(), "????");
+  // An untouched unknown code goes back as it was where the field keeps it; elsewhere, and once
+  // typed, a text that names nothing writes 0.
   ASSERT_TRUE(w->save());
-  EXPECT_EQ(box.readFile(save), expected({{1, {2}}, {2, {9}}}));
+  EXPECT_EQ(box.readFile(save), expected({{1, {2}}, {2, {9}}, {3, {0}}}));
   first->setEditText("Sword");
   second->setEditText("bow");
   ASSERT_TRUE(w->save());
-  EXPECT_EQ(box.readFile(save), expected({{1, {0}}, {2, {3}}}));
+  EXPECT_EQ(box.readFile(save), expected({{1, {0}}, {2, {3}}, {3, {0}}}));
 }
 
 TEST_F(Tables, AListFilledOnRequestStartsEmptyAndGrowsAtEachRequest) {
@@ -198,9 +206,10 @@ TEST_F(Tables, CheckBoxesCaptionsLabelsAndSteppers) {
   EXPECT_TRUE(floating->isReadOnly());
   EXPECT_EQ(sword->text(), "4");
   EXPECT_EQ(w->findChild<QLabel*>("Label11")->text(), "2");
-  // Unchanged, every byte goes back as it was read.
+  // Unchanged, each control writes what it shows: a checked box its set value, a caption
+  // showing its clear text the clear value, the numbers as read.
   ASSERT_TRUE(w->save());
-  EXPECT_EQ(box.readFile(save), expected({{0, {7, 0, 0x80, 4, 2}}}));
+  EXPECT_EQ(box.readFile(save), expected({{0, {142, 0, 0, 4, 2}}}));
   // A click on the caption switches it; a click on the stepper at its top goes back to 1.
   QTest::mouseClick(floating, Qt::LeftButton);
   EXPECT_EQ(floating->text(), "Yes");

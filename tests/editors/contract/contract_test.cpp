@@ -1,6 +1,7 @@
 // What every editor window promises, checked over all of them: its tables are sound, every
-// field has its control, a save of an unedited file leaves it byte for byte as it was, a file
-// too short is refused and one that is missing is never made. A window joins with one row.
+// field has its control, a save of an unedited file writes exactly what its tables say the
+// shown values stand for and leaves every other byte as it was, a file too short is refused and
+// one that is missing is never made. A window joins with one row.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -31,8 +32,6 @@ struct Row {
   // the home folder, for a window whose path is fixed there). nullptr: the window edits no file.
   const char* fileName;
   uint64_t fileSize;  // the length of the files the suite builds
-  // Bytes a save writes whatever the file held (none where the window writes only what it read).
-  std::vector<std::pair<uint32_t, uint32_t>> alwaysWritten = {};
 };
 
 // clang-format off
@@ -62,10 +61,7 @@ const std::vector<Row>& Rows() {
       {"Zelda3", "zelda.zst", 0xFF8F},
       {"MegaMan9", "mm9.zst", 0x20C13},
       {"MegaManX", "mmx.zst", 0x20C13},
-      // Every box is held to its maximum, so a value above it is written as the maximum.
-      {"TKOD", "kod.zst", 0x20C13, {{0x17B7, 0x17B8}, {0x17FF, 0x1800}, {0x1801, 0x1802},
-                                    {0x1803, 0x1804}, {0x18B7, 0x18B8}, {0x18FF, 0x1900},
-                                    {0x1901, 0x1902}, {0x1903, 0x1904}}},
+      {"TKOD", "kod.zst", 0x20C13},
       {"PS4", "ps4.gs0", 0x12478},
       {"PS4alys", "ps4.gs0", 0x12478},
       {"PS4chaz", "ps4.gs0", 0x12478},
@@ -101,7 +97,7 @@ const std::vector<Row>& Rows() {
       {"SOMIICharacter1", "som2.zst", 0x20C13},
       {"SOMIICharacter2", "som2.zst", 0x20C13},
       {"SOMIICharacter3", "som2.zst", 0x20C13},
-      {"SOMIISram", "som2.srm", 0x800, {{0x7FE, 0x800}}},
+      {"SOMIISram", "som2.srm", 0x800},
       {"Tales", "tales.zst", 0x20C13},
   };
   return rows;
@@ -184,14 +180,38 @@ void PrintTo(const Row& row, std::ostream* out) {
   *out << row.windowClass << " on " << (EditsNoFile(row) ? "no file" : row.fileName);
 }
 
-// What a save writes for an untouched field whose box is always held to its maximum: the
-// maximum, where the file held more (at the field's place and its copies).
-void HeldToMaximum(const Field& f, const Bytes& image, Bytes* expected) {
-  if (f.shown != Shown::Box || f.input.clamp != Clamp::Always || !f.maximum) return;
-  if (ReadValue(image, f.offset, f.width) + f.shownOffset <= *f.maximum) return;
-  const Bytes bytes = EncodeValue(*f.maximum - f.shownOffset, f.width);
-  std::copy(bytes.begin(), bytes.end(), expected->begin() + f.offset);
-  for (uint32_t copy : f.copies) std::copy(bytes.begin(), bytes.end(), expected->begin() + copy);
+// The file after a save of the window as a load of `image` left it, worked out from its tables:
+// each field's text as the load shows it (a box always held to its maximum shows no more),
+// turned back into bytes by the field's own rules and written at its place and its copies;
+// the actions armed from the start, and the writes of every save.
+Bytes UneditedSave(const EditorWindow& w, const Bytes& image) {
+  const FieldTable& fields = w.fields();
+  const NumberReading reading = w.settings().reading;
+  std::vector<std::string> texts;
+  for (const Field& f : fields) {
+    std::string text = ShowField(image, f);
+    if (f.shown == Shown::Box && f.input.clamp == Clamp::Always && f.maximum) {
+      text = ClampText(text, *f.maximum, f.input.rewrite, reading).value_or(text);
+    }
+    texts.push_back(std::move(text));
+  }
+  const std::vector<Loaded> loaded = LoadFields(image, fields);
+  Patch patch;
+  auto armed = [&](bool afterFields) {
+    for (const Action& a : w.actions()) {
+      if (a.afterFields == afterFields && w.armed(QString::fromStdString(a.control))) {
+        ApplyWrites(a.writes, image, &patch);
+      }
+    }
+  };
+  armed(false);
+  const FieldPlan plan = PlanFieldWrites(fields, texts, reading, &patch, &loaded);
+  EXPECT_TRUE(plan.ok) << plan.message;
+  armed(true);
+  ApplyWrites(w.settings().everySave, image, &patch);
+  Bytes after = image;
+  EXPECT_TRUE(patch.applyTo(&after));
+  return after;
 }
 
 // Every file under the sandbox, with its contents.
@@ -249,7 +269,7 @@ TEST_P(Contract, TablesAreSoundAndEveryFieldHasItsControl) {
   EXPECT_TRUE(w->loaded());
 }
 
-TEST_P(Contract, AnUneditedSaveLeavesTheFileAsItWas) {
+TEST_P(Contract, AnUneditedSaveWritesOnlyWhatItsTablesSay) {
   const Row& row = GetParam();
   if (EditsNoFile(row)) {
     // Neither a save, nor a cancel, nor closing writes any file.
@@ -273,22 +293,11 @@ TEST_P(Contract, AnUneditedSaveLeavesTheFileAsItWas) {
     box.writeFile(file, images[i]);
     EditorWindow* w = Open(box, row.windowClass, file);
     ASSERT_NE(w, nullptr);
+    const Bytes expected = UneditedSave(*w, images[i]);
     box.dialogs.messages.clear();
     ASSERT_TRUE(w->save());
-    // Copies of a value take the bytes of the place it was read from.
-    Bytes expected = images[i];
-    for (const Field& f : w->fields()) {
-      for (uint32_t copy : f.copies) {
-        std::copy(images[i].begin() + f.offset, images[i].begin() + static_cast<long>(f.end()),
-                  expected.begin() + copy);
-      }
-      HeldToMaximum(f, images[i], &expected);
-    }
-    Bytes after = box.readFile(file);
+    const Bytes after = box.readFile(file);
     ASSERT_EQ(after.size(), expected.size());
-    for (const auto& [from, to] : row.alwaysWritten) {
-      for (uint32_t b = from; b < to; ++b) after[b] = expected[b];
-    }
     for (size_t b = 0; b < after.size(); ++b) {
       ASSERT_EQ(after[b], expected[b]) << "byte " << b;
     }

@@ -206,7 +206,7 @@ TEST(FinalFantasy3Fields, WhatASaveWritesForEachKindOfValue) {
        "\xC2\x81"
        "A    ",
        Bytes{0x41, 128, 255, 255, 255, 255}},
-      {"Combo1_4", "???", "???", Bytes{18}},
+      {"Combo1_4", "???", "???", std::nullopt},  // an unknown sprite is never written
       {"Text12_4", "No", "No", Bytes{0x80}},
       {"Combo2_4", "NONE!", "NONE!", Bytes{30}},
       {"Text3_4", "-25536", "-25536", Bytes{0x40, 0x9C}},

@@ -64,8 +64,9 @@ TEST(MegaMan9Access, AWeaponIsHeldWhenItsByteIsNotZero) {
   image[0x17A3] = 0x40;
   const Loaded held = LoadField(image, copyVision);
   EXPECT_EQ(held.text, kWeaponHeld.setText);
-  // A box checked by the person writes 255, a box cleared writes 0.
-  EXPECT_EQ(ConvertField(kWeaponHeld.setText, copyVision, NumberReading::Whole).bytes, Bytes{0xFF});
+  // A checked box writes 255, also when it was left as the load checked it; a cleared box 0.
+  EXPECT_EQ(ConvertField(kWeaponHeld.setText, copyVision, NumberReading::Whole, &held).bytes,
+            Bytes{0xFF});
   EXPECT_EQ(ConvertField(kWeaponHeld.clearText, copyVision, NumberReading::Whole, &held).bytes,
             Bytes{0x00});
 }

@@ -108,7 +108,8 @@ TEST_F(MegaMan9Window, LoadShowsTheFileAndSaveWritesExactlyItsBytes) {
   expected[0x1791] = 9;
   expected[0x1797] = 0x00;
   expected[0x17A9] = 0xFF;
-  // The held weapon left alone keeps its byte; the bytes between weapons are never written.
+  expected[0x17A3] = 0xFF;  // still checked: written as held
+  // The bytes between weapons are never written.
   EXPECT_EQ(box.readFile(state), expected);
 
   test::TypeInto(w, 2, "1234");
@@ -119,6 +120,20 @@ TEST_F(MegaMan9Window, LoadShowsTheFileAndSaveWritesExactlyItsBytes) {
   test::TypeInto(w, 2, "-1");
   click(w, "Command2");
   expected[0x17AF] = expected[0x17B0] = 0xFF;
+  EXPECT_EQ(box.readFile(state), expected);
+}
+
+TEST_F(MegaMan9Window, AnUntouchedSaveWritesEveryHeldWeaponAs255) {
+  const uint8_t stored[] = {0x40, 0x01, 0x00, 0xFF, 0x80, 0x00, 0x1C, 0x00, 0xFE, 0x00, 0x02};
+  for (size_t k = 0; k < std::size(kWeapons); ++k) poke(kWeapons[k].second, {stored[k]});
+  MegaMan9* w = open();
+  const Bytes before = box.readFile(state);
+  click(w, "Command2");
+  expectSaved(kTitle);
+  Bytes expected = before;
+  for (size_t k = 0; k < std::size(kWeapons); ++k) {
+    expected[kWeapons[k].second] = stored[k] == 0 ? 0x00 : 0xFF;
+  }
   EXPECT_EQ(box.readFile(state), expected);
 }
 

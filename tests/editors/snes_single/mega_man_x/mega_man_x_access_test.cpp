@@ -40,8 +40,8 @@ TEST(MegaManXAccess, ATankIsHeldWhenItsByteIsNotZero) {
   image[0x2B96] = 0x0E;
   const Loaded held = LoadField(image, first);
   EXPECT_EQ(held.text, kTankHeld.setText);
-  // Checked by the person: a full tank; cleared: no tank.
-  EXPECT_EQ(ConvertField(kTankHeld.setText, first, NumberReading::Whole).bytes, Bytes{0x8E});
+  // Checked, also as the load left it: a full tank; cleared: no tank.
+  EXPECT_EQ(ConvertField(kTankHeld.setText, first, NumberReading::Whole, &held).bytes, Bytes{0x8E});
   EXPECT_EQ(ConvertField(kTankHeld.clearText, first, NumberReading::Whole, &held).bytes,
             Bytes{0x00});
 }

@@ -87,14 +87,28 @@ TEST_F(MegaManXWindow, LivesAndTanksLoadAndSave) {
   expectSaved(kTitle);
   Bytes expected = before;
   expected[0x2B93] = 7;
+  expected[0x2B96] = 0x8E;  // left checked: a full tank
   expected[0x2B97] = 0x8E;
   expected[0x2B98] = 0x00;
-  // The first tank, left as it was, keeps its byte.
+  EXPECT_EQ(box.readFile(state), expected);
+}
+
+TEST_F(MegaManXWindow, AnUntouchedSaveWritesEveryHeldTankFull) {
+  poke(0x2B93, {2});
+  poke(0x2B96, {0x0E, 0x00, 0x8E, 0x01});
+  MegaManX* w = open();
+  const Bytes before = box.readFile(state);
+  click(w, "Command2");
+  expectSaved(kTitle);
+  Bytes expected = before;
+  expected[0x2B96] = 0x8E;
+  expected[0x2B99] = 0x8E;
   EXPECT_EQ(box.readFile(state), expected);
 }
 
 TEST_F(MegaManXWindow, TheLivesBoxTakesOneTypedCharacterButShowsAWholeValue) {
   poke(0x2B93, {12});
+  poke(0x2B96, {0x8E, 0x00, 0x00, 0x8E});  // tanks as a save writes them
   MegaManX* w = open();
   EXPECT_EQ(test::BoxText(w, 1), "12");
   NumericBox* lives = test::BoxOf(w, 1);
@@ -117,6 +131,7 @@ TEST_F(MegaManXWindow, TheLivesBoxTakesOneTypedCharacterButShowsAWholeValue) {
 }
 
 TEST_F(MegaManXWindow, FillsAreWrittenOnEverySaveWhileChecked) {
+  poke(0x2B96, {0x8E, 0x00, 0x00, 0x8E});  // tanks as a save writes them
   for (uint32_t o = 0x2B9A; o <= 0x2BAE; ++o) poke(o, {0x11});
   poke(0x17E2, {0x11});
   MegaManX* w = open();
