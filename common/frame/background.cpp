@@ -26,8 +26,9 @@ Background* SetBackground(QMainWindow* window, const std::optional<Bands>& bands
 }
 
 void MakeLabelsReadable(QWidget* window) {
-  window->setStyleSheet(QStringLiteral("QLabel { background-color: rgba(255, 255, 255, 170); "
-                                       "border-radius: 3px; padding: 1px 3px; }"));
+  window->setStyleSheet(
+      QStringLiteral("QLabel { background-color: rgba(255, 255, 255, 170); "
+                     "border-radius: 3px; padding: 1px 3px; }"));
 }
 
 void PaintBands(QPainter* painter, const Bands& bands, int width, int height) {

@@ -78,9 +78,9 @@ int LineEditRoom(const QLineEdit* edit) {
   QStyleOptionFrame option;
   option.initFrom(edit);
   option.rect = edit->rect();
-  option.lineWidth =
-      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                       : 0;
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
   option.midLineWidth = 0;
   option.state |= QStyle::State_Sunken;
   const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
@@ -132,6 +132,17 @@ bool Inside(const QWidget* w, const QWidget* ancestor) {
   return false;
 }
 
+// What is cut off of a text that needs `need` where the control has less.
+QString TooSmall(const QWidget* w, const QString& text, QSize need) {
+  if (need.width() <= w->width() && need.height() <= w->height()) return {};
+  return QStringLiteral("\"%1\" needs %2 x %3 and has %4 x %5")
+      .arg(text)
+      .arg(need.width())
+      .arg(need.height())
+      .arg(w->width())
+      .arg(w->height());
+}
+
 // Whether the control's own text (caption, label, shown value) has the room it needs.
 QString CutText(const QWidget* w) {
   if (auto* label = qobject_cast<const QLabel*>(w)) {
@@ -151,16 +162,7 @@ QString CutText(const QWidget* w) {
       }
       return {};
     }
-    const QSize need = label->minimumSizeHint();
-    if (need.width() > label->width() || need.height() > label->height()) {
-      return QStringLiteral("\"%1\" needs %2 x %3 and has %4 x %5")
-          .arg(label->text())
-          .arg(need.width())
-          .arg(need.height())
-          .arg(label->width())
-          .arg(label->height());
-    }
-    return {};
+    return TooSmall(label, label->text(), label->minimumSizeHint());
   }
   if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
     // A box that shows a path of any length shows it whole when the pointer rests on it.
@@ -181,16 +183,7 @@ QString CutText(const QWidget* w) {
     return {};
   }
   if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
-    const QSize need = w->sizeHint();
-    if (need.width() > w->width() || need.height() > w->height()) {
-      return QStringLiteral("\"%1\" needs %2 x %3 and has %4 x %5")
-          .arg(static_cast<const QAbstractButton*>(w)->text())
-          .arg(need.width())
-          .arg(need.height())
-          .arg(w->width())
-          .arg(w->height());
-    }
-    return {};
+    return TooSmall(w, static_cast<const QAbstractButton*>(w)->text(), w->sizeHint());
   }
   if (auto* button = qobject_cast<const QPushButton*>(w)) {
     const QString caption = Plain(button->text());
@@ -210,7 +203,9 @@ QString CutText(const QWidget* w) {
 std::vector<std::string> LayoutProblems(QWidget* window, const std::vector<BoxWidth>& boxes,
                                         const QString& where) {
   std::vector<QString> problems;
-  auto problem = [&](const QString& text) { problems.push_back(where + QStringLiteral(": ") + text); };
+  auto problem = [&](const QString& text) {
+    problems.push_back(where + QStringLiteral(": ") + text);
+  };
 
   if (window->width() > kScreenWidth || window->height() > kScreenHeight) {
     problem(QStringLiteral("the window is %1 x %2, larger than %3 x %4")
@@ -263,9 +258,8 @@ std::vector<std::string> LayoutProblems(QWidget* window, const std::vector<BoxWi
   for (QTabWidget* tabs : seen.tabs) {
     const int need = tabs->tabBar()->sizeHint().width();
     if (need > tabs->width()) {
-      problem(NameOf(tabs) + QStringLiteral(": its tabs need %1 pixels and have %2")
-                                 .arg(need)
-                                 .arg(tabs->width()));
+      problem(NameOf(tabs) +
+              QStringLiteral(": its tabs need %1 pixels and have %2").arg(need).arg(tabs->width()));
     }
   }
   for (const BoxWidth& b : boxes) {

@@ -377,11 +377,13 @@ void ExpectDrawnWhole(QWidget* window, const std::vector<test::BoxWidth>& boxes,
 
 TEST_P(Contract, EveryPageIsDrawnWhole) {
   const Row& row = GetParam();
-  const std::string file = EditsNoFile(row) ? std::string() : box.makeFile(row.fileName, row.fileSize);
+  const std::string file =
+      EditsNoFile(row) ? std::string() : box.makeFile(row.fileName, row.fileSize);
   EditorWindow* w = Open(box, row.windowClass, file);
   ASSERT_NE(w, nullptr);
   QString name = QString::fromUtf8(row.windowClass);
-  if (!EditsNoFile(row)) name += QStringLiteral(" ") + QString::fromUtf8(row.fileName).section('/', -1);
+  if (!EditsNoFile(row))
+    name += QStringLiteral(" ") + QString::fromUtf8(row.fileName).section('/', -1);
   EXPECT_TRUE(w->testAttribute(Qt::WA_SetWindowIcon)) << "the window has no icon of its own";
   ExpectDrawnWhole(w, BoxWidths(w), name);
   // The windows without fields it opens: about and note windows.
