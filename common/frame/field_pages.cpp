@@ -105,26 +105,34 @@ QLabel* AddPageTitle(QGridLayout* grid, const QString& title) {
   return label;
 }
 
-FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QWidget* parent,
-                           const FieldGrid* layout) {
+FieldPages MakeTabStrip(const QStringList& captions, QWidget* parent) {
   FieldPages result;
   result.tabs = new QTabWidget(parent);
   result.tabs->setObjectName(QStringLiteral("TabStrip1"));
+  result.tabs->setUsesScrollButtons(false);
   for (int k = 0; k < captions.size(); ++k) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Picture1_%1").arg(k));
-    auto* grid = new QGridLayout(page);
+    result.tabs->addTab(page, captions[k]);
+    result.pages.push_back(page);
+  }
+  result.tabs->setCurrentIndex(0);
+  return result;
+}
+
+FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QWidget* parent,
+                           const FieldGrid* layout) {
+  FieldPages result = MakeTabStrip(captions, parent);
+  for (int k = 0; k < captions.size(); ++k) {
+    auto* grid = new QGridLayout(result.pages[static_cast<size_t>(k)]);
     grid->setColumnStretch(1, 1);
     if (layout && k >= layout->firstPage) {
       AddFieldGrid(window, grid, k, *layout);
     } else {
       AddFieldRows(window, grid, k);
     }
-    result.tabs->addTab(page, captions[k]);
-    result.pages.push_back(page);
     result.layouts.push_back(grid);
   }
-  result.tabs->setCurrentIndex(0);
   return result;
 }
 
