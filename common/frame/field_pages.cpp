@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -106,15 +105,26 @@ QLabel* AddPageTitle(QGridLayout* grid, const QString& title, int columns) {
   return label;
 }
 
-FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QWidget* parent,
-                           const FieldGrid* layout) {
+FieldPages MakeTabStrip(const QStringList& captions, QWidget* parent) {
   FieldPages result;
   result.tabs = new QTabWidget(parent);
   result.tabs->setObjectName(QStringLiteral("TabStrip1"));
+  result.tabs->setUsesScrollButtons(false);
   for (int k = 0; k < captions.size(); ++k) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Picture1_%1").arg(k));
-    auto* grid = new QGridLayout(page);
+    result.tabs->addTab(page, captions[k]);
+    result.pages.push_back(page);
+  }
+  result.tabs->setCurrentIndex(0);
+  return result;
+}
+
+FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QWidget* parent,
+                           const FieldGrid* layout) {
+  FieldPages result = MakeTabStrip(captions, parent);
+  for (int k = 0; k < captions.size(); ++k) {
+    auto* grid = new QGridLayout(result.pages[static_cast<size_t>(k)]);
     // Labels and boxes keep their own widths; the room left over goes to the right of them.
     grid->setColumnStretch(2, 1);
     if (layout && k >= layout->firstPage) {
@@ -122,14 +132,8 @@ FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QW
     } else {
       AddFieldRows(window, grid, k);
     }
-    result.tabs->addTab(page, captions[k]);
-    result.pages.push_back(page);
     result.layouts.push_back(grid);
   }
-  // Every tab in view, without scroll arrows: the strip is never narrower than its tabs.
-  result.tabs->setUsesScrollButtons(false);
-  result.tabs->setMinimumWidth(result.tabs->tabBar()->sizeHint().width() + 4);
-  result.tabs->setCurrentIndex(0);
   return result;
 }
 

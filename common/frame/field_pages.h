@@ -45,8 +45,13 @@ struct FieldGrid {
 struct FieldPages {
   QTabWidget* tabs = nullptr;         // "TabStrip1"
   std::vector<QWidget*> pages;        // "Picture1_0", "Picture1_1", ...
-  std::vector<QGridLayout*> layouts;  // two columns: label, box
+  std::vector<QGridLayout*> layouts;  // two columns: label, box (none from MakeTabStrip)
 };
+
+// The tab strip with an empty page for each caption, every tab in view: the strip never
+// scrolls, so what holds it is as wide as its tabs need. A window that places its fields by hand
+// fills the pages itself.
+FieldPages MakeTabStrip(const QStringList& captions, QWidget* parent = nullptr);
 
 // Pages laid out one row a field, but those that `layout` lays out.
 FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions,

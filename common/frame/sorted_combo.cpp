@@ -1,6 +1,9 @@
 #include "common/frame/sorted_combo.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "common/core/name_table.h"
 
@@ -41,6 +44,21 @@ void AddNames(QComboBox* combo, const NameTable& names) {
     }
   }
   if (combo->isEditable()) combo->setEditText(shown);
+}
+
+void FitNames(QComboBox* combo, const NameTable& names) {
+  int widest = 0;
+  for (const std::string& entry : names.list()) {
+    widest = std::max(widest, combo->fontMetrics().horizontalAdvance(QString::fromStdString(entry)));
+  }
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = combo->isEditable();
+  option.frame = combo->hasFrame();
+  // The text, the pixels the field keeps free on each side of it, and room for the caret.
+  const QSize need = combo->style()->sizeFromContents(
+      QStyle::CT_ComboBox, &option, QSize(widest + 6, combo->fontMetrics().height()), combo);
+  if (need.width() > combo->width()) combo->resize(need.width(), combo->height());
 }
 
 }  // namespace sx

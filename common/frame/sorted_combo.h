@@ -1,4 +1,5 @@
-// Combo boxes whose list stays in alphabetical order, capitals and small letters alike.
+// Combo boxes whose list stays in alphabetical order, capitals and small letters alike, and
+// combo boxes wide enough for the names they offer.
 #pragma once
 
 #include <QString>
@@ -20,5 +21,9 @@ int AddSortedItem(QComboBox* combo, const QString& text);
 // Adds what a name table's list box offers, in the table's list order or sorted where the table
 // says, after what the list already holds; the text shown is left as it was.
 void AddNames(QComboBox* combo, const NameTable& names);
+
+// Widens the combo box, where it is narrower, until every name that the table's list offers
+// shows whole in it, in its font; its left edge stays where it is.
+void FitNames(QComboBox* combo, const NameTable& names);
 
 }  // namespace sx

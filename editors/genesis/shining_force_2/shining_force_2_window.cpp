@@ -1,7 +1,11 @@
 #include "editors/genesis/shining_force_2/shining_force_2_window.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "common/frame/field_pages.h"
@@ -31,18 +35,21 @@ EditorSettings Settings(const Part& part) {
   return s;
 }
 
-// Every page: a row for each value, captioned with the value's name alone (the tab names the
-// character).
-const FieldGrid& Page() {
-  static const FieldGrid grid = [] {
-    FieldGroup rows;
-    int i = 0;
-    for (const std::string& row : Rows())
-      rows.rows.push_back({{QString::fromStdString(row), {i++}}});
-    return FieldGrid{.firstPage = 0, .groups = {rows}};
-  }();
-  return grid;
-}
+// Tabs with less room beside their captions than the style gives, so that twelve of them stand
+// in one row across the window.
+class SnugTabs : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? value * 2 / 3 : value;
+  }
+};
+
+// Where a page's panel stands in the window, and its rows within it: the label of row r at
+// (240, 360 + 360 r), its box at (2760, 240 + 360 r), r counted from 0.
+const QRect kPanel = Twips(360, 1080, 7095, 3735);
+constexpr int kRowStep = 360;
 
 }  // namespace
 
@@ -84,16 +91,60 @@ ShiningForceII::ShiningForceII(const Part& part) : EditorWindow(Settings(part)),
   addItem(help, QStringLiteral("MenuHelpAbout"), QStringLiteral("A&bout"),
           [this] { showAbout(kTitle + QStringLiteral(" Quorvel"), AboutText()); });
 
-  QStringList tabs;
-  for (const std::string& tab : Tabs(part)) tabs << QString::fromStdString(tab);
-  const FieldPages pages = BuildTabbedEditor(this, tabs, &Page());
+  area_ = new QWidget;
+  area_->setObjectName(QStringLiteral("ClientArea"));
+  area_->setFixedSize(Twips(0, 0, 7935, 6015).size());
+  setCentralWidget(area_);
+
+  // The tab strip fills the window; each page holds its character's panel.
+  QStringList captions;
+  for (const std::string& tab : Tabs(part)) captions << QString::fromStdString(tab);
+  const FieldPages pages = MakeTabStrip(captions, area_);
+  pages.tabs->setGeometry(area_->rect());
+  auto* snug = new SnugTabs;
+  snug->setParent(pages.tabs->tabBar());
+  pages.tabs->tabBar()->setStyle(snug);
+  const std::vector<std::string>& rows = Rows();
+  for (size_t k = 0; k < pages.pages.size(); ++k) {
+    QWidget* page = pages.pages[k];
+    auto* panel = new QWidget(page);
+    panel->resize(kPanel.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+      const int step = kRowStep * static_cast<int>(r);
+      PlacedLabel({}, QString::fromStdString(rows[r]), Twips(240, 360 + step, 2415, 255), panel);
+      makeControl(fields()[k * rows.size() + r], panel)
+          ->setGeometry(Twips(2760, 240 + step, 3855, 285));
+    }
+    panels_.emplace_back(page, panel);
+    page->installEventFilter(this);
+    pin(page);
+  }
+
+  // On the tab strip, below the panels.
+  QPushButton* saveButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Save!"), area_,
+                                       [this] { save(); });
+  saveButton->setGeometry(Twips(4080, 5520, 1335, 375));
+  QPushButton* cancelButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                                         area_, [this] { cancel(); });
+  cancelButton->setGeometry(Twips(5640, 5520, 1335, 375));
 
   // "Save!", "Cancel", the tab strip, then the boxes page by page.
-  std::vector<QWidget*> order = {findChild<QPushButton*>(QStringLiteral("Command1")),
-                                 findChild<QPushButton*>(QStringLiteral("Command2")), pages.tabs};
+  std::vector<QWidget*> order = {saveButton, cancelButton, pages.tabs};
   for (const Field& f : fields()) order.push_back(box(QString::fromStdString(f.control)));
   SetTabOrder(order);
-  resize(Twips(0, 0, 7935, 6015).size());
+}
+
+void ShiningForceII::pin(QWidget* page) {
+  for (const auto& [p, panel] : panels_) {
+    if (p == page) panel->move(kPanel.topLeft() - page->mapTo(area_, QPoint(0, 0)));
+  }
+}
+
+bool ShiningForceII::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Move) {
+    if (auto* page = qobject_cast<QWidget*>(watched)) pin(page);
+  }
+  return EditorWindow::eventFilter(watched, event);
 }
 
 }  // namespace sx::shining_force_2

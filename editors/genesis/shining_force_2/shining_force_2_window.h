@@ -4,6 +4,9 @@
 // or Part III goes back to Part I.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "common/frame/editor_window.h"
 #include "editors/genesis/shining_force_2/shining_force_2_access.h"
 
@@ -18,8 +21,16 @@ class ShiningForceII : public EditorWindow {
 
   static QString AboutText();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Keeps a page's panel where it stands in the window, wherever the tab strip puts the page.
+  void pin(QWidget* page);
+
   Part part_;
+  QWidget* area_ = nullptr;
+  std::vector<std::pair<QWidget*, QWidget*>> panels_;  // page, its panel
 };
 
 }  // namespace sx::shining_force_2

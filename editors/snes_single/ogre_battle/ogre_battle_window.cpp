@@ -80,7 +80,9 @@ QString OgreBattle::AboutText() {
 OgreBattle::OgreBattle(const Half& half) : EditorWindow(Settings(half)), half_(half) {
   setObjectName(QString::fromUtf8(half.windowClass));
   setWindowTitle(QStringLiteral("Ogre Battle v1.05"));
-  setWindowIcon(LetterIcon(QStringLiteral("OB"), QColor(120, 40, 30)));
+  // Each window its own icon.
+  setWindowIcon(LetterIcon(IsSecond(half) ? QStringLiteral("O2") : QStringLiteral("OB"),
+                           QColor(120, 40, 30)));
   setFields(Fields(half));
 
   QMenu* file = addMenu(QStringLiteral("MenuFile"), QStringLiteral("&File"));
@@ -145,15 +147,30 @@ QWidget* OgreBattle::makePanel(int panel) {
   // The panel's nine fields, in the order of the unit's values.
   const size_t first = static_cast<size_t>(panel) * UnitValues().size();
   auto place = [&](size_t value, const QRect& where) {
-    makeControl(fields()[first + value], page)->setGeometry(where);
+    QWidget* control = makeControl(fields()[first + value], page);
+    control->setGeometry(where);
+    return control;
   };
-  // Each label stands 120 twips lower than the boxes of its row.
-  PlacedLabel({}, QStringLiteral("HP"), Twips(120, 120, 600, 255), page);
-  place(0, Twips(720, 0, 495, 285));
-  PlacedLabel({}, QStringLiteral("/"), Twips(1320, 120, 240, 255), page);
-  place(1, Twips(1560, 0, 495, 285));
-  PlacedLabel({}, QStringLiteral("Class"), Twips(2400, 120, 480, 255), page);
-  place(8, Twips(2880, 0, 1455, 315));
+  // Each label stands 120 twips lower than the boxes of its row, and ends where the next row's
+  // boxes begin.
+  auto label = [&](const QString& caption, int left, int top, int width) {
+    return PlacedLabel({}, caption, Twips(left, top + 120, width, 240), page);
+  };
+  label(QStringLiteral("HP"), 120, 0, 600);
+  QWidget* hp = place(0, Twips(720, 0, 495, 285));
+  // The HP boxes are as wide as "-32768" needs: the "/" and the maximum follow the first box,
+  // a little apart, and end before "Class".
+  const int gap = Twips(0, 0, 60, 0).width();
+  QLabel* slash = label(QStringLiteral("/"), 1320, 0, 240);
+  slash->setGeometry(hp->geometry().right() + 1 + gap, slash->y(), slash->minimumSizeHint().width(),
+                     slash->height());
+  QWidget* maxHp = place(1, Twips(1560, 0, 495, 285));
+  maxHp->move(slash->geometry().right() + 1 + gap, maxHp->y());
+  label(QStringLiteral("Class"), 2400, 0, 480);
+  // Wide enough for every class name, once "Show Classes" has filled its list.
+  if (auto* classBox = qobject_cast<QComboBox*>(place(8, Twips(2880, 0, 1455, 315)))) {
+    FitNames(classBox, ClassNames());
+  }
   const struct {
     const char* caption;
     int left;
@@ -164,7 +181,7 @@ QWidget* OgreBattle::makePanel(int panel) {
       {"Ali.", 2400, 6, 720},    {"Intelligence", 120, 4, 1080}, {"Luck", 2400, 7, 1080},
   };
   for (const auto& r : rows) {
-    PlacedLabel({}, QString::fromUtf8(r.caption), Twips(r.left, r.top + 120, 1200, 255), page);
+    label(QString::fromUtf8(r.caption), r.left, r.top, 1200);
     place(r.value, Twips(r.left + 1200, r.top, 735, 285));
   }
   return page;

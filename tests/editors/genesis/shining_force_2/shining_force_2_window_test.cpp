@@ -117,6 +117,23 @@ TEST_F(ShiningForce2Window, WindowDesign) {
                                    "Agility", "Movement"}));
     EXPECT_EQ(caption(w, "Command1"), "Save!");
     EXPECT_EQ(caption(w, "Command2"), "Cancel");
+    // One size for the three windows: the tab strip fills it, the buttons stand on the strip
+    // below the panels, and each page's rows stand where the window puts them, in every tab.
+    QWidget* area = w->centralWidget();
+    EXPECT_EQ(area->size(), Twips(0, 0, 7935, 6015).size());
+    EXPECT_EQ(tabs(w)->geometry(), area->rect());
+    EXPECT_EQ(w->findChild<QPushButton*>("Command1")->geometry(), Twips(4080, 5520, 1335, 375));
+    EXPECT_EQ(w->findChild<QPushButton*>("Command2")->geometry(), Twips(5640, 5520, 1335, 375));
+    for (int k : {0, int(names.size()) - 1}) {
+      tabs(w)->setCurrentIndex(k);
+      QCoreApplication::processEvents();
+      for (int r = 1; r <= 9; ++r) {
+        EXPECT_EQ(test::BoxOf(w, 9 * k + r)->mapTo(area, QPoint(0, 0)),
+                  Twips(360 + 2760, 1080 + 240 + 360 * (r - 1), 0, 0).topLeft())
+            << k << " " << r;
+      }
+    }
+    tabs(w)->setCurrentIndex(0);
     EXPECT_EQ(test::ItemCaptions(w->menuBar()), (QStringList{"&File", "&More", "&Help"}));
     EXPECT_EQ(test::ItemCaptions(w->findChild<QMenu*>("MenuFile")),
               (QStringList{"&Load", "E&xit"}));

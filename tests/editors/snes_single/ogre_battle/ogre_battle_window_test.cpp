@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 
 #include "common/frame/pager.h"
 #include "shell/main_window.h"
+#include "tests/support/layout_check.h"
 #include "tests/support/test_support.h"
 
 namespace sx::ogre_battle {
@@ -160,6 +162,10 @@ TEST_F(OgreBattleWindow, WindowDesign) {
   EXPECT_EQ(unitNumber(second), "49");
   EXPECT_EQ(names(second->findChild<QMenu*>("MenuOtherStuff")).front(),
             "MenuOtherStuffChar4997=Char. 1-48");
+  // An icon of each window's own.
+  const QImage icon = w->windowIcon().pixmap(32).toImage();
+  EXPECT_FALSE(icon.isNull());
+  EXPECT_NE(icon, second->windowIcon().pixmap(32).toImage());
 }
 
 TEST_F(OgreBattleWindow, PagingStaysWithinEachWindowsUnits) {
@@ -267,6 +273,20 @@ TEST_F(OgreBattleWindow, ClassBoxesByNameOrNumberAndTheirListsOnRequest) {
   click(w, "Command1");
   EXPECT_EQ(box.readFile(state),
             expected({{At("Combo1", 0), {84}}, {At("Combo1", 1), {88}}, {At("Combo1", 2), {42}}}));
+}
+
+// Once the lists are filled, every class name shows whole in its box, as do the widest hit
+// points in theirs.
+TEST_F(OgreBattleWindow, EveryClassNameAndHitPointsFitTheirBoxes) {
+  OgreBattle* w = open();
+  click(w, "Command5");
+  value(w, "Text1", 0)->setText("-32768");
+  value(w, "Text2", 0)->setText("-32768");
+  w->show();
+  QCoreApplication::processEvents();
+  for (const std::string& problem : test::LayoutProblems(w, {}, "OgreBattle")) {
+    ADD_FAILURE() << problem;
+  }
 }
 
 TEST_F(OgreBattleWindow, MaxOutAsksForHitPointsAndSetsEveryUnit) {
