@@ -87,7 +87,12 @@ void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const Field
             }
             cells->addWidget(separator, r, column - 1, Qt::AlignCenter);
           }
-          cells->addWidget(control, r, column);
+          // A cell with fewer boxes than the widest of its group spreads its last box over
+          // the columns it leaves empty, so a wide single box (a list) does not push apart
+          // the pairs above and below it.
+          const bool last = b + 1 == cell.fields.size();
+          const int span = last ? width - (column - first) : 1;
+          cells->addWidget(control, r, column, 1, span);
         }
       }
     }

@@ -10,16 +10,17 @@ namespace sx {
 Pager::Pager(const std::vector<QWidget*>& pages, const PagerDesign& design, QWidget* parent)
     : QObject(parent),
       stack_(new QStackedWidget(parent)),
-      back_(new QPushButton(design.backCaption, parent)),
-      forward_(new QPushButton(design.forwardCaption, parent)),
-      number_(new QLabel(parent)),
       firstNumber_(design.firstNumber),
       pagesInReach_(design.pagesInReach) {
+  // The pages first, so Tab reaches their controls before the buttons below them.
+  for (QWidget* page : pages) stack_->addWidget(page);
+  back_ = new QPushButton(design.backCaption, parent);
+  forward_ = new QPushButton(design.forwardCaption, parent);
+  number_ = new QLabel(parent);
   back_->setObjectName(design.back);
   forward_->setObjectName(design.forward);
   number_->setObjectName(design.number);
   number_->setAlignment(Qt::AlignCenter);
-  for (QWidget* page : pages) stack_->addWidget(page);
   connect(back_, &QPushButton::clicked, this, [this] { show(current() - 1); });
   connect(forward_, &QPushButton::clicked, this, [this] { show(current() + 1); });
   // A page brought forward any other way (a refused save) shows its number too.

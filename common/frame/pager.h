@@ -42,9 +42,9 @@ class Pager : public QObject {
   void shown(int page);
 
   QStackedWidget* stack_;
-  QPushButton* back_;
-  QPushButton* forward_;
-  QLabel* number_;
+  QPushButton* back_ = nullptr;
+  QPushButton* forward_ = nullptr;
+  QLabel* number_ = nullptr;
   int firstNumber_;
   int pagesInReach_;
 };

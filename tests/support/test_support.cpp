@@ -187,6 +187,17 @@ QStringList MenuItems(QWidget* window, const char* menu) {
   return names;
 }
 
+QStringList TabStops(QWidget* window) {
+  QStringList names;
+  for (QWidget* at = window->nextInFocusChain(); at && at != window; at = at->nextInFocusChain()) {
+    if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus) &&
+        !at->focusProxy() && !at->objectName().isEmpty() && !at->objectName().startsWith("qt_")) {
+      names << at->objectName();
+    }
+  }
+  return names;
+}
+
 QStringList AboutLines(Sandbox& box, QWidget* window, const QString& title) {
   box.dialogs.messages.clear();
   Item(window, "MenuHelpAbout")->trigger();

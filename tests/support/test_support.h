@@ -135,6 +135,9 @@ QStringList ItemCaptions(const QWidget* menu);
 QStringList ItemNames(const QWidget* menu);
 // The object names of the items of the window's menu `menu` (its object name), in order.
 QStringList MenuItems(QWidget* window, const char* menu);
+// The object names of the controls that Tab reaches in turn, from the first: those shown and
+// enabled, one for each (a list box, not the text field inside it).
+QStringList TabStops(QWidget* window);
 // Triggers Help > About (MenuHelpAbout): exactly one box, with the information icon and `title`,
 // must show; returns its text split at CR LF (nothing when the box is not so).
 QStringList AboutLines(Sandbox& box, QWidget* window, const QString& title);

@@ -6,6 +6,7 @@
 
 #include "common/frame/dialogs.h"
 #include "common/frame/numeric_box.h"
+#include "common/frame/pictures.h"
 #include "editors/computer/paintbrawl/paintbrawl_access.h"
 
 namespace sx::paintbrawl {
@@ -32,6 +33,7 @@ EditorSettings Settings() {
 PaintBrawl::PaintBrawl() : EditorWindow(Settings()) {
   setObjectName(QStringLiteral("PaintBrawl"));
   setWindowTitle(QStringLiteral("PaintBrawl v1.0"));
+  setWindowIcon(LetterIcon(QStringLiteral("PB"), QColor(210, 40, 160)));
   setFields(Fields());
   setActions(MoneyActions());
 
@@ -44,21 +46,26 @@ PaintBrawl::PaintBrawl() : EditorWindow(Settings()) {
   area->setFixedSize(Twips(0, 0, 4215, 3675).size());
   setCentralWidget(area);
 
-  const int columnLeft[] = {960, 1800, 2640, 3480};
-  const char* columns[] = {"Skill #1", "Skill #2", "Skill #3", "Salary"};
-  for (int c = 0; c < 4; ++c) {
-    PlacedLabel(QStringLiteral("Label%1").arg(9 + c), QString::fromLatin1(columns[c]),
-                Twips(columnLeft[c], 0, 615, 255), area);
-  }
   const int boxLeft[] = {840, 1680, 2520, 3360};
+  // A row's heading ends where its first box begins.
   for (int n = 1; n <= kPlayers; ++n) {
     PlacedLabel(QStringLiteral("Label%1").arg(n), QStringLiteral("Player %1").arg(n),
-                Twips(120, 360 * n, 855, 255), area);
+                Twips(120, 360 * n, boxLeft[0] - 120, 255), area);
   }
   // The table holds each player's three skills and then the salary.
+  QWidget* firstRow[4] = {};
   for (size_t i = 0; i < fields().size(); ++i) {
     QWidget* box = makeControl(fields()[i], area);
     box->setGeometry(Twips(boxLeft[i % 4], 360 * int(i / 4 + 1), 735, 225));
+    if (i < 4) firstRow[i] = box;
+  }
+  // Each column's heading stands centred over its boxes, which are as wide as their values.
+  const char* columns[] = {"Skill #1", "Skill #2", "Skill #3", "Salary"};
+  for (int c = 0; c < 4; ++c) {
+    QLabel* heading = PlacedLabel(QStringLiteral("Label%1").arg(9 + c),
+                                  QString::fromLatin1(columns[c]), Twips(0, 0, 615, 255), area);
+    heading->move(firstRow[c]->geometry().center().x() - heading->width() / 2, 0);
+    heading->setAlignment(Qt::AlignCenter);
   }
   QPushButton* money = makeActionButton(QStringLiteral("Command1"), area);
   money->setGeometry(Twips(120, 3240, 1935, 375));

@@ -81,7 +81,7 @@ QString FFI::AboutText() {
 FFI::FFI() : EditorWindow(Settings()) {
   setObjectName(QStringLiteral("FFI"));
   setWindowTitle(QStringLiteral("Final Fantasy I v1.0"));
-  setWindowIcon(LetterIcon(QStringLiteral("FF"), QColor(40, 80, 200)));
+  setWindowIcon(LetterIcon(QStringLiteral("F1"), QColor(40, 80, 200)));
   setFields(Fields());
   // Limit is there and can be checked and cleared, but no box has a maximum to hold.
   addNewerMenus(QStringLiteral("A&bout"), kTitle, AboutText());
@@ -102,6 +102,8 @@ FFI::FFI() : EditorWindow(Settings()) {
     level->setObjectName(QStringLiteral("VScroll1_%1").arg(k));
     level->setRange(1, 8);
     level->setValue(1);
+    // A tab stop, as every control that takes a value: the arrow keys move it.
+    level->setFocusPolicy(Qt::StrongFocus);
     levelRow->addWidget(
         MakeLabel(QStringLiteral("Label17_%1").arg(k), QStringLiteral("Spell Level"), level));
     levelRow->addWidget(level);
@@ -125,12 +127,16 @@ FFI::FFI() : EditorWindow(Settings()) {
       cells->addWidget(spells, 2, s);
       cells->setColumnStretch(s, 1);
     }
-    // Below the Stats frame, above the stretch that keeps the frames at the top of the page.
+    // Below the Stats frame; the page keeps its frames at its top.
     QGridLayout* grid = pages.layouts[static_cast<size_t>(k)];
-    const int row = grid->rowCount() - 1;
-    grid->setRowStretch(row, 0);
-    grid->addWidget(magic, row, 0, 1, 2);
-    grid->setRowStretch(row + 1, 1);
+    grid->addWidget(magic, grid->rowCount(), 0, 1, 2);
+    // The frame joins the page after the window's buttons were made: Tab reaches it after the
+    // Stats frame, not after "Cancel".
+    std::vector<QWidget*> order = {findChild<QWidget*>(QStringLiteral("Text15_%1").arg(k)), level};
+    for (int s = 0; s < 3; ++s) {
+      order.push_back(findChild<QWidget*>(QStringLiteral("Combo%1").arg(2 + 3 * k + s)));
+    }
+    SetTabOrder(order);
   }
 }
 

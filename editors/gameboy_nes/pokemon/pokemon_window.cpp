@@ -74,14 +74,15 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
     b->setGeometry(where);
     return b;
   };
-  PlacedLabel(QStringLiteral("Label1"), QStringLiteral("Level"), Twips(120, 720, 495, 255), area);
+  // Each label ends where its box begins and above the next row's boxes.
+  PlacedLabel(QStringLiteral("Label1"), QStringLiteral("Level"), Twips(120, 720, 480, 240), area);
   NumericBox* level = fieldBox(1, Twips(600, 600, 375, 285));
-  PlacedLabel(QStringLiteral("Label2"), QStringLiteral("Money"), Twips(1200, 720, 615, 255), area);
+  PlacedLabel(QStringLiteral("Label2"), QStringLiteral("Money"), Twips(1200, 720, 600, 240), area);
   auto* money = new QLineEdit(QStringLiteral("Next version..."), area);
   money->setObjectName(QStringLiteral("Text2"));
   money->setGeometry(Twips(1800, 600, 1455, 285));
   money->setEnabled(false);
-  PlacedLabel(QStringLiteral("Label3"), QStringLiteral("Coins"), Twips(120, 1080, 495, 255), area);
+  PlacedLabel(QStringLiteral("Label3"), QStringLiteral("Coins"), Twips(120, 1080, 480, 255), area);
   NumericBox* coins = fieldBox(2, Twips(600, 960, 615, 285));
   PlacedLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(1440, 1080, 375, 255), area);
   NumericBox* hours = fieldBox(3, Twips(1920, 960, 375, 285));

@@ -63,8 +63,9 @@ PokemonGold::PokemonGold() : EditorWindow(Settings()) {
                   Twips(120, 120, 3495, 1095), area);
   PlacedLabel(QStringLiteral("Label1"), QStringLiteral("Pok\u00e9mon Fighting"),
               Twips(360, 360, 1335, 255), encounter);
+  // Wide enough for the longest species name.
   QWidget* species = makeControl(fields()[0], encounter);
-  species->setGeometry(Twips(1800, 240, 1335, 315));
+  species->setGeometry(Twips(1800, 240, 1470, 315));
   PlacedLabel(QStringLiteral("Label2"), QStringLiteral("Level"), Twips(360, 720, 855, 255),
               encounter);
   QWidget* level = makeControl(fields()[1], encounter);
@@ -72,11 +73,12 @@ PokemonGold::PokemonGold() : EditorWindow(Settings()) {
 
   QGroupBox* general = PlacedFrame(QStringLiteral("Frame2"), QStringLiteral("General"),
                                    Twips(120, 1320, 3495, 1455), area);
-  PlacedLabel(QStringLiteral("Label3"), QStringLiteral("Money"), Twips(360, 360, 1095, 255),
+  // The labels end where their boxes begin and above the next row.
+  PlacedLabel(QStringLiteral("Label3"), QStringLiteral("Money"), Twips(360, 360, 720, 240),
               general);
   QWidget* money = makeControl(fields()[2], general);
   money->setGeometry(Twips(1080, 240, 2055, 285));
-  PlacedLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(360, 720, 495, 255), general);
+  PlacedLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(360, 720, 495, 240), general);
   // Three boxes beside "Time" that the user can neither focus nor edit.
   const struct {
     const char* name;

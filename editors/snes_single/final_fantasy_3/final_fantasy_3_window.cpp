@@ -34,12 +34,12 @@ struct Place {
 // clang-format off
 const Place kCharacterPlaces[] = {
     {"Text1",  "LabelName",       "Name",        Twips(120, 330, 575, 255),  Twips(720, 300, 1095, 285)},
-    {"Combo1", "LabelSprite",     "Sprite",      Twips(2400, 330, 575, 255), Twips(3000, 300, 1095, 315)},
+    {"Combo1", "LabelSprite",     "Sprite",      Twips(2400, 330, 455, 255), Twips(2880, 300, 1230, 315)},
     {"Text2",  "LabelLevel",      "Level",       Twips(120, 690, 575, 255),  Twips(720, 660, 615, 285)},
-    {"Text3",  "LabelEXP",        "EXP",         Twips(2400, 690, 575, 255), Twips(3000, 660, 1095, 285)},
+    {"Text3",  "LabelEXP",        "EXP",         Twips(2400, 690, 455, 255), Twips(2880, 660, 1095, 285)},
     {"Text4",  "LabelHP",         "HP",          Twips(120, 1050, 575, 255), Twips(720, 1020, 615, 285)},
     {"Text5",  "LabelHPSlash",    "/",           Twips(1380, 1050, 135, 255), Twips(1560, 1020, 615, 285)},
-    {"Text12", "LabelFloat",      "Float",       Twips(2400, 1050, 575, 255), Twips(3000, 1020, 615, 285)},
+    {"Text12", "LabelFloat",      "Float",       Twips(2400, 1050, 455, 255), Twips(2880, 1020, 615, 285)},
     {"Text6",  "LabelMP",         "MP",          Twips(120, 1410, 575, 255), Twips(720, 1380, 615, 285)},
     {"Text7",  "LabelMPSlash",    "/",           Twips(1380, 1410, 135, 255), Twips(1560, 1380, 615, 285)},
     {"Text8",  "LabelVigor",      "Vigor",       Twips(120, 1770, 1035, 255), Twips(1200, 1740, 615, 285)},
@@ -76,6 +76,17 @@ void PlaceControls(EditorWindow* window, std::span<const Place> places, QWidget*
   }
 }
 
+// The "/" between a value and its maximum fills the room between their boxes, whose widths
+// follow their fields, so it stays clear of both.
+void SlashBetween(QWidget* frame, const QString& slash, const QString& left, const QString& right,
+                  const QString& suffix) {
+  auto* label = frame->findChild<QLabel*>(slash + suffix);
+  const QRect from = frame->findChild<QWidget*>(left + suffix)->geometry();
+  const QRect to = frame->findChild<QWidget*>(right + suffix)->geometry();
+  label->setGeometry(from.right() + 1, label->y(), to.left() - from.right() - 1, label->height());
+  label->setAlignment(Qt::AlignCenter);
+}
+
 }  // namespace
 
 QString FF3::AboutText() {
@@ -94,7 +105,7 @@ QString FF3::AboutText() {
 FF3::FF3() : EditorWindow(Settings()) {
   setObjectName(QStringLiteral("FF3"));
   setWindowTitle(QStringLiteral("Final Fantasy III 1.01"));
-  setWindowIcon(LetterIcon(QStringLiteral("FF"), QColor(120, 40, 140)));
+  setWindowIcon(LetterIcon(QStringLiteral("F3"), QColor(120, 40, 140)));
   setFields(Fields());
   setActions(EditFills());
 
@@ -128,18 +139,26 @@ FF3::FF3() : EditorWindow(Settings()) {
   QFont big = number->font();
   big.setPointSize(24);
   number->setFont(big);
-  number->setGeometry(Twips(1800, 4800, 855, 615));  // centred between the buttons
+  number->setGeometry(Twips(1800, 4800, 855, 600));  // centred between the buttons, above "Save"
 
   QGroupBox* general = PlacedFrame(QStringLiteral("Frame3"), QStringLiteral("General"),
                                    Twips(120, 3960, 4215, 735), area);
   PlaceControls(this, kGeneralPlaces, general, QString());
 
-  makeButton(QStringLiteral("Command1"), QStringLiteral("Save"), area, [this] {
-    save();
-  })->setGeometry(Twips(1680, 5400, 1215, 375));
-  makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), area, [this] {
-    cancel();
-  })->setGeometry(Twips(3120, 5400, 1215, 375));
+  QPushButton* saveButton =
+      makeButton(QStringLiteral("Command1"), QStringLiteral("Save"), area, [this] { save(); });
+  saveButton->setGeometry(Twips(1680, 5400, 1215, 375));
+  QPushButton* cancelButton =
+      makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), area, [this] { cancel(); });
+  cancelButton->setGeometry(Twips(3120, 5400, 1215, 375));
+
+  // Tab goes down the window: the shown page's frames (each in the order it was made, row by
+  // row), the General frame, the page buttons, then "Save" and "Cancel".
+  std::vector<QWidget*> order = {
+      findChild<QWidget*>(QStringLiteral("Combo5_%1").arg(kCharacters - 1))};
+  for (const Place& p : kGeneralPlaces) order.push_back(findChild<QWidget*>(p.control));
+  order.insert(order.end(), {pager_->back(), pager_->forward(), saveButton, cancelButton});
+  SetTabOrder(order);
 }
 
 QWidget* FF3::makePage(int k) {
@@ -149,6 +168,10 @@ QWidget* FF3::makePage(int k) {
   QGroupBox* character = PlacedFrame(QStringLiteral("Frame1") + index, QStringLiteral("Character"),
                                      Twips(0, 0, 4215, 2535), page);
   PlaceControls(this, kCharacterPlaces, character, index);
+  SlashBetween(character, QStringLiteral("LabelHPSlash"), QStringLiteral("Text4"),
+               QStringLiteral("Text5"), index);
+  SlashBetween(character, QStringLiteral("LabelMPSlash"), QStringLiteral("Text6"),
+               QStringLiteral("Text7"), index);
   // The skills frame keeps its place below the character frame.
   QGroupBox* skills = PlacedFrame(QStringLiteral("Frame2") + index, QStringLiteral("Skills"),
                                   Twips(0, 2640, 4215, 1095), page);

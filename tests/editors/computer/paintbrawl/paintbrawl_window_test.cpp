@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/frame/numeric_box.h"
@@ -60,25 +61,35 @@ TEST_F(PaintBrawlWindow, WindowDesign) {
   PaintBrawl* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "PaintBrawl v1.0");
+  EXPECT_FALSE(w->windowIcon().isNull());
   const char* columns[] = {"Skill #1", "Skill #2", "Skill #3", "Salary"};
-  const int columnLeft[] = {960, 1800, 2640, 3480};
   const int boxLeft[] = {840, 1680, 2520, 3360};
-  for (int c = 0; c < 4; ++c) {
-    auto* label = w->findChild<QLabel*>(QStringLiteral("Label%1").arg(9 + c));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), columns[c]);
-    EXPECT_EQ(label->geometry(), Twips(columnLeft[c], 0, 615, 255));
-  }
+  // A box stands where it stood, as wide as its field's widest value needs.
+  auto expectBoxAt = [&](int n, int left, int top) {
+    EXPECT_EQ(test::BoxOf(w, n)->pos(), Twips(left, top, 0, 0).topLeft()) << n;
+    EXPECT_EQ(test::BoxOf(w, n)->height(), Twips(0, 0, 0, 225).height()) << n;
+  };
   for (int n = 1; n <= 8; ++n) {
     auto* label = w->findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("Player %1").arg(n));
-    EXPECT_EQ(label->geometry(), Twips(120, 360 * n, 855, 255));
-    for (int s = 1; s <= 3; ++s) {
-      EXPECT_EQ(test::BoxOf(w, 3 * (n - 1) + s)->geometry(),
-                Twips(boxLeft[s - 1], 360 * n, 735, 225));
-    }
-    EXPECT_EQ(test::BoxOf(w, 24 + n)->geometry(), Twips(boxLeft[3], 360 * n, 735, 225));
+    // It ends where the row's first box begins.
+    EXPECT_EQ(label->geometry(), Twips(120, 360 * n, 720, 255));
+    for (int s = 1; s <= 3; ++s) expectBoxAt(3 * (n - 1) + s, boxLeft[s - 1], 360 * n);
+    expectBoxAt(24 + n, boxLeft[3], 360 * n);
+  }
+  // Each column's heading stands centred over the column's boxes.
+  const int firstBox[] = {1, 2, 3, 25};
+  for (int c = 0; c < 4; ++c) {
+    auto* label = w->findChild<QLabel*>(QStringLiteral("Label%1").arg(9 + c));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), columns[c]);
+    EXPECT_EQ(label->y(), 0);
+    EXPECT_EQ(label->size(), Twips(0, 0, 615, 255).size());
+    EXPECT_LE(std::abs(label->geometry().center().x() -
+                       test::BoxOf(w, firstBox[c])->geometry().center().x()),
+              1)
+        << columns[c];
   }
   EXPECT_EQ(button(w, "Command1")->text(), "Max Out Money");
   EXPECT_EQ(button(w, "Command1")->geometry(), Twips(120, 3240, 1935, 375));

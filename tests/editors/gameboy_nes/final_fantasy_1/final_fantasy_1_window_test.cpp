@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,11 @@ TEST_F(FFIWindow, WindowDesign) {
     EXPECT_EQ(frame(2)->title(), "Stats");
     EXPECT_EQ(frame(3)->title(), "Magic");
     for (int n = 1; n <= 3; ++n) EXPECT_TRUE(page->isAncestorOf(frame(n)));
+    // The frames stand one below the other: General, Stats, Magic.
+    tabs->setCurrentIndex(k);
+    QCoreApplication::processEvents();
+    EXPECT_GT(frame(2)->y(), frame(1)->geometry().bottom());
+    EXPECT_GT(frame(3)->y(), frame(2)->geometry().bottom());
     auto label = [&](int n) { return w->findChild<QLabel*>(QString("Label%1_%2").arg(n).arg(k)); };
     for (int n = 1; n <= 7; ++n) {
       ASSERT_NE(label(n), nullptr) << n;
@@ -125,6 +131,7 @@ TEST_F(FFIWindow, WindowDesign) {
       EXPECT_TRUE(spells->isEditable());
     }
   }
+  tabs->setCurrentIndex(0);
   expectLists(w);
   EXPECT_EQ(caption(w, "Command1"), "Save!");
   EXPECT_EQ(caption(w, "Command2"), "Cancel");
@@ -134,6 +141,22 @@ TEST_F(FFIWindow, WindowDesign) {
   EXPECT_EQ(test::Item(w, "MenuFileLimit")->text(), "L&imit");
   EXPECT_TRUE(test::Item(w, "MenuFileLimit")->isChecked());
   EXPECT_EQ(test::Item(w, "MenuHelpAbout")->text(), "A&bout");
+  EXPECT_FALSE(w->windowIcon().isNull());
+}
+
+TEST_F(FFIWindow, TabGoesDownThePageAndThenToTheButtons) {
+  FFI* w = open();
+  const QStringList page0 = {"Text1_0",  "Text2_0",    "Text3_0",  "Text4_0",  "Text5_0",
+                             "Combo1_0", "Text6_0",    "Text7_0",  "Text8_0",  "Text9_0",
+                             "Text10_0", "Text11_0",   "Text12_0", "Text13_0", "Text14_0",
+                             "Text15_0", "VScroll1_0", "Combo2",   "Combo3",   "Combo4"};
+  EXPECT_EQ(test::TabStops(w), (page0 + QStringList{"Command1", "Command2"}));
+  w->findChild<QTabWidget*>("TabStrip1")->setCurrentIndex(3);
+  const QStringList stops = test::TabStops(w);
+  ASSERT_EQ(stops.size(), page0.size() + 2);
+  EXPECT_EQ(stops.mid(15, 5),
+            (QStringList{"Text15_3", "VScroll1_3", "Combo11", "Combo12", "Combo13"}));
+  EXPECT_EQ(stops.last(), "Command2");
 }
 
 TEST_F(FFIWindow, LoadShowsNamesClassesAndSignedValues) {

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -106,9 +105,10 @@ TEST_F(PokemonWindow, WindowDesign) {
     QString caption;
     QRect where;
   } captions[] = {
-      {"Label1", "Level", Twips(120, 720, 495, 255)},
-      {"Label2", "Money", Twips(1200, 720, 615, 255)},
-      {"Label3", "Coins", Twips(120, 1080, 495, 255)},
+      // Each ends where its box begins and above the next row's boxes.
+      {"Label1", "Level", Twips(120, 720, 480, 240)},
+      {"Label2", "Money", Twips(1200, 720, 600, 240)},
+      {"Label3", "Coins", Twips(120, 1080, 480, 255)},
       {"Label4", "Time", Twips(1440, 1080, 375, 255)},
   };
   for (const Caption& c : captions) {
@@ -124,7 +124,10 @@ TEST_F(PokemonWindow, WindowDesign) {
   EXPECT_EQ(button(w, "Command3")->text(), "Cancel");
   EXPECT_EQ(button(w, "Command2")->geometry(), Twips(960, 2160, 1095, 255));
   EXPECT_EQ(species(w)->geometry(), Twips(120, 120, 3135, 315));
-  EXPECT_EQ(w->box("Text6")->geometry(), Twips(2880, 960, 375, 285));
+  // A box is as wide as its field's widest value needs.
+  EXPECT_EQ(w->box("Text6")->pos(), Twips(2880, 960, 0, 0).topLeft());
+  EXPECT_EQ(w->box("Text6")->height(), Twips(0, 0, 0, 285).height());
+  EXPECT_FALSE(w->windowIcon().isNull());
   auto* money = w->findChild<QLineEdit*>("Text2");
   EXPECT_EQ(money->text(), "Next version...");
   EXPECT_FALSE(money->isEnabled());
@@ -144,18 +147,8 @@ TEST_F(PokemonWindow, WindowDesign) {
   EXPECT_TRUE(item(w, "MenuFileLimit")->isChecked());
   EXPECT_EQ(item(w, "MenuHelpAbout")->text(), "&About");
 
-  // Tab order among the controls that take the focus.
-  QStringList order;
-  QWidget* at = species(w);
-  do {
-    if (at->isEnabled() && (at->focusPolicy() & Qt::TabFocus) && !at->focusProxy() &&
-        at->objectName().contains(QRegularExpression("^(Combo|Command|Text)\\d$"))) {
-      order << at->objectName();
-    }
-    at = at->nextInFocusChain();
-  } while (at != species(w));
-  EXPECT_EQ(order, (QStringList{"Combo1", "Command2", "Command3", "Command4", "Text1", "Text3",
-                                "Text4", "Text5", "Text6"}));
+  EXPECT_EQ(test::TabStops(w), (QStringList{"Combo1", "Command2", "Command3", "Command4", "Text1",
+                                            "Text3", "Text4", "Text5", "Text6"}));
 }
 
 TEST_F(PokemonWindow, SpeciesListIsSortedWithoutRegardToCase) {

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "editors/gameboy_nes/pokemon_gold/pokemon_gold_access.h"
 #include "tests/support/editor_test.h"
@@ -63,10 +62,15 @@ TEST_F(PokemonGoldWindow, WindowDesign) {
     EXPECT_EQ(label->parentWidget(), l.frame) << l.name;
   }
   EXPECT_EQ(species(w)->parentWidget(), encounter);
-  EXPECT_EQ(species(w)->geometry(), Twips(1800, 240, 1335, 315));
+  // Wide enough for the longest species name.
+  EXPECT_EQ(species(w)->geometry(), Twips(1800, 240, 1470, 315));
   EXPECT_EQ(w->box("Text1")->parentWidget(), encounter);
   EXPECT_EQ(w->box("Text2")->parentWidget(), general);
-  EXPECT_EQ(w->box("Text2")->geometry(), Twips(1080, 240, 2055, 285));
+  // A box is as wide as its field's widest value needs.
+  EXPECT_EQ(w->box("Text2")->pos(), Twips(1080, 240, 0, 0).topLeft());
+  EXPECT_EQ(w->box("Text2")->height(), Twips(0, 0, 0, 285).height());
+  EXPECT_EQ(w->findChild<QLabel*>("Label3")->geometry(), Twips(360, 360, 720, 240));
+  EXPECT_FALSE(w->windowIcon().isNull());
   // The three boxes beside "Time" show their own texts and take no part.
   const std::pair<const char*, QString> time[] = {
       {"Text3", "Next"}, {"Text4", "Version"}, {"Text5", "Ok?"}};
@@ -91,17 +95,8 @@ TEST_F(PokemonGoldWindow, WindowDesign) {
   EXPECT_EQ(test::Item(w, "MenuFileExit")->text(), "E&xit");
   EXPECT_EQ(test::Item(w, "MenuHelpAbout")->text(), "&About");
 
-  // Tab order among the controls that take the focus.
-  QStringList order;
-  QWidget* at = species(w);
-  do {
-    if (at->isEnabled() && (at->focusPolicy() & Qt::TabFocus) && !at->focusProxy() &&
-        at->objectName().contains(QRegularExpression("^(Combo|Command|Text)\\d$"))) {
-      order << at->objectName();
-    }
-    at = at->nextInFocusChain();
-  } while (at != species(w));
-  EXPECT_EQ(order, (QStringList{"Combo1", "Text1", "Text2", "Command1", "Command2", "Command3"}));
+  EXPECT_EQ(test::TabStops(w),
+            (QStringList{"Combo1", "Text1", "Text2", "Command1", "Command2", "Command3"}));
 }
 
 TEST_F(PokemonGoldWindow, TheSpeciesListIsSortedWithoutRegardToCase) {

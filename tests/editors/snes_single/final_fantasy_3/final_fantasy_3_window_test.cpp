@@ -142,6 +142,25 @@ TEST_F(FF3Window, WindowDesign) {
   EXPECT_EQ(w->findChild<QLabel*>("LabelTime")->text(), "Time");
 }
 
+TEST_F(FF3Window, TabGoesDownTheWindowFromTheShownPage) {
+  FF3* w = open();
+  EXPECT_FALSE(w->windowIcon().isNull());
+  auto page = [](int k) {
+    QStringList names;
+    for (const char* c :
+         {"Text1", "Combo1", "Text2", "Text3", "Text4", "Text5", "Text12", "Text6", "Text7",
+          "Text8", "Text9", "Text10", "Text11", "Combo2", "Combo3", "Combo4", "Combo5"}) {
+      names << QStringLiteral("%1_%2").arg(c).arg(k);
+    }
+    return names;
+  };
+  const QStringList below = {"Text13",   "Text14",   "Text15",   "Text16",
+                             "Command3", "Command4", "Command1", "Command2"};
+  EXPECT_EQ(test::TabStops(w), page(0) + below);
+  click(w, "Command4");
+  EXPECT_EQ(test::TabStops(w), page(1) + below);
+}
+
 TEST_F(FF3Window, ListsAreFilledWithoutAFileAndBoxesStayEmpty) {
   FF3* w = open(/*remembered=*/false);
   EXPECT_TRUE(w->thisFile().isEmpty());
