@@ -151,6 +151,12 @@ QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const 
   return Placed<QGroupBox>(objectName, caption, where, parent);
 }
 
+void PlaceControl(QWidget* control, const QRect& where) {
+  QRect place = where;
+  if (qobject_cast<NumericBox*>(control)) place.setWidth(control->sizeHint().width());
+  control->setGeometry(place);
+}
+
 QString appFolder() {
   if (!AppFolderOverride().isEmpty()) return AppFolderOverride();
   return QCoreApplication::applicationDirPath();

@@ -143,6 +143,10 @@ QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRe
 QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const QRect& where,
                        QWidget* parent);
 
+// Puts a field's control at its place (Twips) in a window laid out by hand: a text box keeps the
+// place's left, top and height but is only as wide as its field's widest value needs.
+void PlaceControl(QWidget* control, const QRect& where);
+
 // The program's folder, where configuration files live (tests point it elsewhere).
 QString appFolder();
 void setAppFolder(const QString& folder);

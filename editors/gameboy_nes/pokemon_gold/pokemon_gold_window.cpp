@@ -69,7 +69,7 @@ PokemonGold::PokemonGold() : EditorWindow(Settings()) {
   PlacedLabel(QStringLiteral("Label2"), QStringLiteral("Level"), Twips(360, 720, 855, 255),
               encounter);
   QWidget* level = makeControl(fields()[1], encounter);
-  level->setGeometry(Twips(1800, 600, 1335, 285));
+  PlaceControl(level, Twips(1800, 600, 1335, 285));
 
   QGroupBox* general = PlacedFrame(QStringLiteral("Frame2"), QStringLiteral("General"),
                                    Twips(120, 1320, 3495, 1455), area);
@@ -77,7 +77,7 @@ PokemonGold::PokemonGold() : EditorWindow(Settings()) {
   PlacedLabel(QStringLiteral("Label3"), QStringLiteral("Money"), Twips(360, 360, 720, 240),
               general);
   QWidget* money = makeControl(fields()[2], general);
-  money->setGeometry(Twips(1080, 240, 2055, 285));
+  PlaceControl(money, Twips(1080, 240, 2055, 285));
   PlacedLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(360, 720, 495, 240), general);
   // Three boxes beside "Time" that the user can neither focus nor edit.
   const struct {

@@ -112,8 +112,8 @@ ShiningForceII::ShiningForceII(const Part& part) : EditorWindow(Settings(part)),
     for (size_t r = 0; r < rows.size(); ++r) {
       const int step = kRowStep * static_cast<int>(r);
       PlacedLabel({}, QString::fromStdString(rows[r]), Twips(240, 360 + step, 2415, 255), panel);
-      makeControl(fields()[k * rows.size() + r], panel)
-          ->setGeometry(Twips(2760, 240 + step, 3855, 285));
+      PlaceControl(makeControl(fields()[k * rows.size() + r], panel),
+                   Twips(2760, 240 + step, 3855, 285));
     }
     panels_.emplace_back(page, panel);
     page->installEventFilter(this);
