@@ -304,6 +304,17 @@ QPushButton* EditorWindow::makeButton(const QString& objectName, const QString& 
   return button;
 }
 
+std::pair<QPushButton*, QPushButton*> EditorWindow::placeSaveAndCancel(QWidget* parent,
+                                                                       const PlacedButton& save,
+                                                                       const PlacedButton& cancel) {
+  QPushButton* saveButton = makeButton(save.name, save.caption, parent, [this] { this->save(); });
+  saveButton->setGeometry(save.where);
+  QPushButton* cancelButton =
+      makeButton(cancel.name, cancel.caption, parent, [this] { this->cancel(); });
+  cancelButton->setGeometry(cancel.where);
+  return {saveButton, cancelButton};
+}
+
 // Fields and their controls.
 
 void EditorWindow::setFields(FieldTable table) {

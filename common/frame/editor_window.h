@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/core/actions.h"
@@ -213,6 +214,17 @@ class EditorWindow : public QMainWindow, public Loadable {
   // A button with its object name; `onClick` runs when it is clicked.
   QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent,
                           std::function<void()> onClick = {});
+
+  // The save and cancel buttons of a window laid out by hand, each with its object name and
+  // caption at its place (Twips): the first saves, the second cancels.
+  struct PlacedButton {
+    QString name;
+    QString caption;
+    QRect where;
+  };
+  std::pair<QPushButton*, QPushButton*> placeSaveAndCancel(QWidget* parent,
+                                                           const PlacedButton& save,
+                                                           const PlacedButton& cancel);
 
   // Fields: the table this window reads and writes, bound to the controls named in it.
   void setFields(FieldTable table);

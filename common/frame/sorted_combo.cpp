@@ -49,7 +49,8 @@ void AddNames(QComboBox* combo, const NameTable& names) {
 void FitNames(QComboBox* combo, const NameTable& names) {
   int widest = 0;
   for (const std::string& entry : names.list()) {
-    widest = std::max(widest, combo->fontMetrics().horizontalAdvance(QString::fromStdString(entry)));
+    widest =
+        std::max(widest, combo->fontMetrics().horizontalAdvance(QString::fromStdString(entry)));
   }
   QStyleOptionComboBox option;
   option.initFrom(combo);

@@ -95,12 +95,9 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
   sram->setEnabled(false);
   QPushButton* seenAndCaught = makeActionButton(QStringLiteral("Command4"), area);
   seenAndCaught->setGeometry(Twips(120, 1800, 3135, 255));
-  QPushButton* saveButton =
-      makeButton(QStringLiteral("Command2"), QStringLiteral("Save"), area, [this] { save(); });
-  saveButton->setGeometry(Twips(960, 2160, 1095, 255));
-  QPushButton* cancelButton =
-      makeButton(QStringLiteral("Command3"), QStringLiteral("Cancel"), area, [this] { cancel(); });
-  cancelButton->setGeometry(Twips(2160, 2160, 1095, 255));
+  const auto [saveButton, cancelButton] = placeSaveAndCancel(
+      area, {QStringLiteral("Command2"), QStringLiteral("Save"), Twips(960, 2160, 1095, 255)},
+      {QStringLiteral("Command3"), QStringLiteral("Cancel"), Twips(2160, 2160, 1095, 255)});
 
   SetTabOrder(
       {species, saveButton, cancelButton, seenAndCaught, level, coins, hours, minutes, seconds});

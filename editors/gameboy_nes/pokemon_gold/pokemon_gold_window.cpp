@@ -94,12 +94,9 @@ PokemonGold::PokemonGold() : EditorWindow(Settings()) {
   QPushButton* pokedex = makeActionButton(QStringLiteral("Command1"), general);
   pokedex->setGeometry(Twips(360, 960, 2775, 375));
 
-  QPushButton* saveButton =
-      makeButton(QStringLiteral("Command2"), QStringLiteral("Save!"), area, [this] { save(); });
-  saveButton->setGeometry(Twips(1440, 2880, 975, 375));
-  QPushButton* cancelButton =
-      makeButton(QStringLiteral("Command3"), QStringLiteral("Cancel"), area, [this] { cancel(); });
-  cancelButton->setGeometry(Twips(2640, 2880, 975, 375));
+  const auto [saveButton, cancelButton] = placeSaveAndCancel(
+      area, {QStringLiteral("Command2"), QStringLiteral("Save!"), Twips(1440, 2880, 975, 375)},
+      {QStringLiteral("Command3"), QStringLiteral("Cancel"), Twips(2640, 2880, 975, 375)});
 
   SetTabOrder({species, level, money, pokedex, saveButton, cancelButton});
   species->setFocus();

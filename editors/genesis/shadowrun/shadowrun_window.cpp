@@ -84,12 +84,9 @@ Shadowrun::Shadowrun() : EditorWindow(Settings()) {
 
   QPushButton* nuyen = makeActionButton(QStringLiteral("Command3"), area);
   nuyen->setGeometry(Twips(240, 4200, 1935, 255));
-  QPushButton* saveButton =
-      makeButton(QStringLiteral("Command1"), QStringLiteral("Save!"), area, [this] { save(); });
-  saveButton->setGeometry(Twips(2160, 4680, 1095, 375));
-  QPushButton* cancelButton =
-      makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), area, [this] { cancel(); });
-  cancelButton->setGeometry(Twips(3480, 4680, 1095, 375));
+  const auto [saveButton, cancelButton] = placeSaveAndCancel(
+      area, {QStringLiteral("Command1"), QStringLiteral("Save!"), Twips(2160, 4680, 1095, 375)},
+      {QStringLiteral("Command2"), QStringLiteral("Cancel"), Twips(3480, 4680, 1095, 375)});
   order.insert(order.end(), {saveButton, cancelButton, nuyen});
   SetTabOrder(order);
 }

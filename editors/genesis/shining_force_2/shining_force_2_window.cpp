@@ -121,12 +121,9 @@ ShiningForceII::ShiningForceII(const Part& part) : EditorWindow(Settings(part)),
   }
 
   // On the tab strip, below the panels.
-  QPushButton* saveButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Save!"), area_,
-                                       [this] { save(); });
-  saveButton->setGeometry(Twips(4080, 5520, 1335, 375));
-  QPushButton* cancelButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                                         area_, [this] { cancel(); });
-  cancelButton->setGeometry(Twips(5640, 5520, 1335, 375));
+  const auto [saveButton, cancelButton] = placeSaveAndCancel(
+      area_, {QStringLiteral("Command1"), QStringLiteral("Save!"), Twips(4080, 5520, 1335, 375)},
+      {QStringLiteral("Command2"), QStringLiteral("Cancel"), Twips(5640, 5520, 1335, 375)});
 
   // "Save!", "Cancel", the tab strip, then the boxes page by page.
   std::vector<QWidget*> order = {saveButton, cancelButton, pages.tabs};

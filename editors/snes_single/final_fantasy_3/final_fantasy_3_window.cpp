@@ -145,12 +145,9 @@ FF3::FF3() : EditorWindow(Settings()) {
                                    Twips(120, 3960, 4215, 735), area);
   PlaceControls(this, kGeneralPlaces, general, QString());
 
-  QPushButton* saveButton =
-      makeButton(QStringLiteral("Command1"), QStringLiteral("Save"), area, [this] { save(); });
-  saveButton->setGeometry(Twips(1680, 5400, 1215, 375));
-  QPushButton* cancelButton =
-      makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), area, [this] { cancel(); });
-  cancelButton->setGeometry(Twips(3120, 5400, 1215, 375));
+  const auto [saveButton, cancelButton] = placeSaveAndCancel(
+      area, {QStringLiteral("Command1"), QStringLiteral("Save"), Twips(1680, 5400, 1215, 375)},
+      {QStringLiteral("Command2"), QStringLiteral("Cancel"), Twips(3120, 5400, 1215, 375)});
 
   // Tab goes down the window: the shown page's frames (each in the order it was made, row by
   // row), the General frame, the page buttons, then "Save" and "Cancel".
