@@ -143,7 +143,10 @@ void SetTabOrder(const std::vector<QWidget*>& order) {
 
 QLabel* PlacedLabel(const QString& objectName, const QString& caption, const QRect& where,
                     QWidget* parent) {
-  return Placed<QLabel>(objectName, caption, where, parent);
+  QLabel* label = Placed<QLabel>(objectName, caption, where, parent);
+  // Its text stands at its top, level with the box beside it that starts a little higher.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
 }
 
 QGroupBox* PlacedFrame(const QString& objectName, const QString& caption, const QRect& where,
