@@ -11,5 +11,5 @@ rm -rf "$folder"
 mkdir -p "$folder"
 # The layout check walks every window and page; with SAVANTIX_GALLERY set it also saves them.
 QT_QPA_PLATFORM=offscreen SAVANTIX_GALLERY="$folder" \
-  build/test/tests/editors/contract_test --gtest_filter='*DrawnWhole*' >/dev/null || true
+  build/test/tests/editors/contract_test --gtest_filter='*DrawnWhole*' >/dev/null 2>&1 || true
 echo "$(ls "$folder" | wc -l) pictures in $folder"
