@@ -37,4 +37,10 @@ std::vector<std::pair<uint32_t, std::string>> NumberedNames(const std::vector<st
   return entries;
 }
 
+std::vector<std::string> CountedNames(const std::string& stem, int count) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= count; ++k) names.push_back(stem + " " + std::to_string(k));
+  return names;
+}
+
 }  // namespace sx

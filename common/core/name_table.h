@@ -48,4 +48,7 @@ struct NameTable {
 std::vector<std::pair<uint32_t, std::string>> NumberedNames(const std::vector<std::string>& names,
                                                             uint32_t first = 0);
 
+// The names "<stem> 1" to "<stem> <count>" ("Character 1", ...).
+std::vector<std::string> CountedNames(const std::string& stem, int count);
+
 }  // namespace sx

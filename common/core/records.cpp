@@ -17,12 +17,6 @@ std::vector<Slot> SlotsInOrder(const std::vector<std::string>& names, int firstP
   return slots;
 }
 
-std::vector<std::string> CountedNames(const std::string& stem, int count) {
-  std::vector<std::string> names;
-  for (int k = 1; k <= count; ++k) names.push_back(stem + " " + std::to_string(k));
-  return names;
-}
-
 FieldTable ExpandRecords(const RecordSet& set) {
   FieldTable table;
   // Fields numbered by the set, in the set's order.

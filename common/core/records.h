@@ -55,8 +55,6 @@ struct RecordSet {
 // on page firstPage + k.
 std::vector<Slot> SlotsInOrder(const std::vector<std::string>& names, int firstPage = 1);
 
-// The names "<stem> 1" to "<stem> <count>" ("Character 1", ...).
-std::vector<std::string> CountedNames(const std::string& stem, int count);
 
 // The set's fields, slot by slot in page order, within a slot in the set's field order.
 FieldTable ExpandRecords(const RecordSet& set);

@@ -110,6 +110,12 @@ QLabel* AddPageTitle(QGridLayout* grid, const QString& title, int columns) {
   return label;
 }
 
+QStringList TabCaptions(const std::vector<std::string>& names) {
+  QStringList captions;
+  for (const std::string& name : names) captions << QString::fromStdString(name);
+  return captions;
+}
+
 FieldPages MakeTabStrip(const QStringList& captions, QWidget* parent) {
   FieldPages result;
   result.tabs = new QTabWidget(parent);

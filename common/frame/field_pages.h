@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 class QGridLayout;
@@ -52,6 +53,9 @@ struct FieldPages {
 // scrolls, so what holds it is as wide as its tabs need. A window that places its fields by hand
 // fills the pages itself.
 FieldPages MakeTabStrip(const QStringList& captions, QWidget* parent = nullptr);
+
+// Tab captions from names ("Character 1", ...; a character's name).
+QStringList TabCaptions(const std::vector<std::string>& names);
 
 // Pages laid out one row a field, but those that `layout` lays out.
 FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions,

@@ -10,9 +10,7 @@
 namespace sx {
 
 QStringList GeneralAnd(const std::vector<std::string>& names) {
-  QStringList tabs = {QStringLiteral("General")};
-  for (const std::string& name : names) tabs << QString::fromStdString(name);
-  return tabs;
+  return QStringList{QStringLiteral("General")} + TabCaptions(names);
 }
 
 TabbedEditor::TabbedEditor(const TabbedEditorDesign& design) : EditorWindow(design.settings) {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStringList>
 
+#include "common/core/name_table.h"
 #include "common/frame/field_pages.h"
 #include "common/frame/pictures.h"
 #include "editors/gameboy_nes/final_fantasy_1/final_fantasy_1_access.h"
@@ -85,8 +86,7 @@ FFI::FFI() : EditorWindow(Settings()) {
   setFields(Fields());
   // Limit is there and can be checked and cleared, but no box has a maximum to hold.
   addNewerMenus(QStringLiteral("A&bout"), kTitle, AboutText());
-  QStringList captions;
-  for (int c = 1; c <= kCharacters; ++c) captions << QStringLiteral("Character %1").arg(c);
+  const QStringList captions = TabCaptions(CountedNames("Character", kCharacters));
   const FieldPages pages = BuildTabbedEditor(this, captions, &CharacterPage());
 
   // The Magic frame of every page: a spell level from 1 to 8 and three spell lists, none of

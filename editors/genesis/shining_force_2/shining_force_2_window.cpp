@@ -97,9 +97,7 @@ ShiningForceII::ShiningForceII(const Part& part) : EditorWindow(Settings(part)),
   setCentralWidget(area_);
 
   // The tab strip fills the window; each page holds its character's panel.
-  QStringList captions;
-  for (const std::string& tab : Tabs(part)) captions << QString::fromStdString(tab);
-  const FieldPages pages = MakeTabStrip(captions, area_);
+  const FieldPages pages = MakeTabStrip(TabCaptions(Tabs(part)), area_);
   pages.tabs->setGeometry(area_->rect());
   auto* snug = new SnugTabs;
   snug->setParent(pages.tabs->tabBar());

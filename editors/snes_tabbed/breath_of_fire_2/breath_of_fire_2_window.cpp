@@ -1,5 +1,6 @@
 #include "editors/snes_tabbed/breath_of_fire_2/breath_of_fire_2_window.h"
 
+#include "common/core/name_table.h"
 #include "common/frame/field_pages.h"
 #include "common/frame/pictures.h"
 #include "editors/snes_tabbed/breath_of_fire_2/breath_of_fire_2_access.h"
@@ -43,8 +44,7 @@ BOFII::BOFII() : EditorWindow(Settings()) {
   setWindowIcon(LetterIcon(QStringLiteral("B2"), QColor(170, 60, 30)));
   setFields(Fields());
   addNewerMenus(QStringLiteral("A&bout"), QStringLiteral("Breath of Fire II Quorvel"), AboutText());
-  QStringList captions;
-  for (int c = 1; c <= kCharacters; ++c) captions << QStringLiteral("Character %1").arg(c);
+  const QStringList captions = TabCaptions(CountedNames("Character", kCharacters));
   BuildTabbedEditor(this, captions);
 }
 

@@ -1,5 +1,6 @@
 #include "editors/snes_tabbed/earthbound/earthbound_window.h"
 
+#include "common/core/name_table.h"
 #include "common/frame/field_pages.h"
 #include "common/frame/pictures.h"
 #include "editors/snes_tabbed/earthbound/earthbound_access.h"
@@ -57,8 +58,7 @@ EarthBound::EarthBound() : EditorWindow(Settings()) {
   setActions(ToggleActions());
   // No Limit item: nothing here is held to a maximum.
   addNewerMenus(QStringLiteral("A&bout"), kAboutTitle, AboutText(), {.limit = false});
-  QStringList captions;
-  for (int c = 1; c <= kCharacters; ++c) captions << QStringLiteral("Character %1").arg(c);
+  const QStringList captions = TabCaptions(CountedNames("Character", kCharacters));
   BuildTabbedEditor(this, captions, &CharacterPage(), {QStringLiteral("Command3")});
 }
 
