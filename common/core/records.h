@@ -55,7 +55,6 @@ struct RecordSet {
 // on page firstPage + k.
 std::vector<Slot> SlotsInOrder(const std::vector<std::string>& names, int firstPage = 1);
 
-
 // The set's fields, slot by slot in page order, within a slot in the set's field order.
 FieldTable ExpandRecords(const RecordSet& set);
 
