@@ -67,12 +67,13 @@ MagicKnightRayearth::MagicKnightRayearth() : EditorWindow(Settings()) {
   for (const Character& c : kCharacters) captions << QString::fromUtf8(c.name);
   FieldPages pages = BuildTabbedEditor(this, captions, &CharacterPage());
   QGridLayout* general = pages.layouts[0];
-  AddPageTitle(general, QStringLiteral("Magic Knight Rayearth"), 2)
+  AddPageTitle(general, QStringLiteral("Magic Knight Rayearth"), 3)
       ->setObjectName(QStringLiteral("Label1"));
   auto* image = new QLabel;
   image->setObjectName(QStringLiteral("Image1"));
   image->setPixmap(Emblem(84, colour, QStringLiteral("MK")).scaled(69, 84));
-  general->addWidget(image, 0, 2, 2, 1);
+  // Right of the title, beyond the room the fields leave free.
+  general->addWidget(image, 0, 3, 2, 1);
 }
 
 }  // namespace sx::magic_knight_rayearth
