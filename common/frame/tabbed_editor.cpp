@@ -27,7 +27,8 @@ TabbedEditor::TabbedEditor(const TabbedEditorDesign& design) : EditorWindow(desi
   QGridLayout* general = pages_.layouts[0];
   AddPageTitle(general, design.title)->setObjectName(QStringLiteral("Label1"));
   for (const QString& control : design.buttons) {
-    general->addWidget(makeActionButton(control), general->rowCount(), 0, 1, 2);
+    // Across the page, so a wide caption widens the free room rather than the labels' column.
+    general->addWidget(makeActionButton(control), general->rowCount(), 0, 1, -1);
   }
 }
 
