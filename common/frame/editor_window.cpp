@@ -405,6 +405,30 @@ QWidget* EditorWindow::makeControl(const Field& field, QWidget* parent) {
   }
 }
 
+const Field* EditorWindow::field(const QString& control) const {
+  const std::string name = control.toStdString();
+  for (const Field& f : fields_) {
+    if (f.control == name) return &f;
+  }
+  return nullptr;
+}
+
+QWidget* EditorWindow::makeControl(const QString& control, QWidget* parent) {
+  if (const Field* f = field(control)) return makeControl(*f, parent);
+  layoutProblems_.push_back(control + QStringLiteral(" is placed but no field has it"));
+  auto* placeholder = new QLabel(parent);
+  placeholder->setObjectName(control);
+  return placeholder;
+}
+
+NumericBox* EditorWindow::makeBox(const QString& control, QWidget* parent) {
+  if (const Field* f = field(control); f && f->shown == Shown::Box) return makeBox(*f, parent);
+  layoutProblems_.push_back(control + QStringLiteral(" is placed as a box but no box field has it"));
+  Field stand;
+  stand.control = control.toStdString();
+  return makeBox(stand, parent);
+}
+
 NumericBox* EditorWindow::box(const QString& control) const {
   return findChild<NumericBox*>(control);
 }
@@ -416,7 +440,7 @@ QWidget* EditorWindow::control(size_t i) const {
 void EditorWindow::bind() {
   bound_ = true;
   controls_.assign(fields_.size(), nullptr);
-  bindingProblems_.clear();
+  bindingProblems_ = layoutProblems_;
   for (size_t i = 0; i < fields_.size(); ++i) {
     const QString name = Q(fields_[i].control);
     QList<QWidget*> found = findChildren<QWidget*>(name);

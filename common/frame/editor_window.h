@@ -232,10 +232,18 @@ class EditorWindow : public QMainWindow, public Loadable {
   // Builds the control a field names (a box, a list box, a check box, a label).
   QWidget* makeControl(const Field& field, QWidget* parent = nullptr);
   NumericBox* makeBox(const Field& field, QWidget* parent = nullptr);
+  // The same for the field whose control is named `control`. A layout names the controls it
+  // places; a name no field of the table has is a layout problem (shown among the binding
+  // problems), and gets an empty label so the window still opens.
+  QWidget* makeControl(const QString& control, QWidget* parent = nullptr);
+  NumericBox* makeBox(const QString& control, QWidget* parent = nullptr);
+  // The field whose control is named `control`, or nullptr.
+  const Field* field(const QString& control) const;
   NumericBox* box(const QString& control) const;
   // The control bound to field i (after the window is loaded).
   QWidget* control(size_t i) const;
-  // What is wrong with the binding of fields to controls: a control missing or named twice.
+  // What is wrong with the binding of fields to controls: a control missing or named twice, or
+  // a layout placing a control no field has.
   const std::vector<QString>& bindingProblems() const { return bindingProblems_; }
 
   // Actions: marks that every save carries out, and buttons that write at once.
@@ -322,6 +330,7 @@ class EditorWindow : public QMainWindow, public Loadable {
   std::vector<QWidget*> controls_;
   std::vector<Loaded> loadedFields_;
   std::vector<QString> bindingProblems_;
+  std::vector<QString> layoutProblems_;
   Actions actions_;
   std::vector<Link> links_;
   QAction* limitItem_ = nullptr;
