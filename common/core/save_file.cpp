@@ -126,36 +126,88 @@ FileResult MakeBackup(const std::string& path) {
 
 FileResult WritePatch(const std::string& path, const Patch& patch, bool backup,
                       FileProblem* problem) {
+  return UpdateSaveFile(
+      path, 0,
+      [&patch](const Bytes&, Patch* out) {
+        *out = patch;
+        return true;
+      },
+      backup, problem);
+}
+
+FileResult UpdateSaveFile(const std::string& path, uint64_t needed, const PatchPlanner& plan,
+                          bool backup, FileProblem* problem, size_t* writeCalls) {
   auto fail = [problem](FileProblem p, FileResult r) { return Failed(problem, p, std::move(r)); };
+  if (writeCalls) *writeCalls = 0;
   uint64_t size = 0;
   FileResult r = RegularFileSize(path, &size);
   if (!r.ok) return fail(FileProblem::CannotOpen, r);
-  if (size < patch.end()) return fail(FileProblem::TooShort, TooShort(path, size, patch.end()));
+  if (size < needed) return fail(FileProblem::TooShort, TooShort(path, size, needed));
   // A file marked read-only is left alone, whoever runs the program.
   std::error_code ec;
   const fs::perms perms = fs::status(path, ec).permissions();
-  const FileResult readOnly{false,
-                            "The file " + Quoted(path) + " is read-only and cannot be written."};
-  if (!ec && (perms & (fs::perms::owner_write | fs::perms::group_write |
-                       fs::perms::others_write)) == fs::perms::none) {
-    return fail(FileProblem::CannotWrite, readOnly);
-  }
+  const bool readOnly = !ec && (perms & (fs::perms::owner_write | fs::perms::group_write |
+                                         fs::perms::others_write)) == fs::perms::none;
   // Opened for reading and writing: this never creates or truncates the file.
-  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out)
+  std::fstream file;
+  if (!readOnly) file.open(path, std::ios::binary | std::ios::in | std::ios::out);
+  const bool writable = file.is_open();
+  if (!writable) file.open(path, std::ios::binary | std::ios::in);
+  if (!file)
+    return fail(FileProblem::CannotOpen, {false, "The file " + Quoted(path) + " cannot be read."});
+  auto readAt = [&file](uint64_t from, Bytes* into) {
+    file.seekg(static_cast<std::streamoff>(from));
+    file.read(reinterpret_cast<char*>(into->data()), static_cast<std::streamsize>(into->size()));
+    return file && static_cast<uint64_t>(file.gcount()) == into->size();
+  };
+  Bytes image(needed);
+  if (needed > 0 && !readAt(0, &image)) {
+    return fail(FileProblem::CannotOpen, {false, "The file " + Quoted(path) + " cannot be read."});
+  }
+  Patch patch;
+  if (!plan(image, &patch)) return fail(FileProblem::None, {false, {}});
+  if (size < patch.end()) return fail(FileProblem::TooShort, TooShort(path, size, patch.end()));
+  if (readOnly) {
+    return fail(FileProblem::CannotWrite,
+                {false, "The file " + Quoted(path) + " is read-only and cannot be written."});
+  }
+  if (!writable)
     return fail(FileProblem::CannotWrite,
                 {false, "The file " + Quoted(path) + " cannot be written."});
+  // What the file holds where the patch writes beyond what was read.
+  Bytes held = image;
+  if (patch.end() > held.size()) {
+    Bytes rest(patch.end() - held.size());
+    if (!readAt(held.size(), &rest)) {
+      return fail(FileProblem::CannotOpen,
+                  {false, "The file " + Quoted(path) + " cannot be read."});
+    }
+    held.insert(held.end(), rest.begin(), rest.end());
+  }
   if (backup) {
     FileResult copied = MakeBackup(path);
     if (!copied.ok) return fail(FileProblem::CannotWrite, copied);
   }
+  size_t calls = 0;
   for (const auto& [offset, bytes] : patch.runs()) {
-    out.seekp(static_cast<std::streamoff>(offset));
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    size_t i = 0;
+    while (i < bytes.size()) {
+      if (bytes[i] == held[offset + i]) {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < bytes.size() && bytes[j] != held[offset + j]) ++j;
+      file.seekp(static_cast<std::streamoff>(offset + i));
+      file.write(reinterpret_cast<const char*>(bytes.data() + i),
+                 static_cast<std::streamsize>(j - i));
+      ++calls;
+      i = j;
+    }
   }
-  out.flush();
-  if (!out)
+  file.flush();
+  if (writeCalls) *writeCalls = calls;
+  if (!file)
     return fail(FileProblem::CannotWrite, {false, "Writing the file " + Quoted(path) + " failed."});
   if (problem) *problem = FileProblem::None;
   return {true, {}};

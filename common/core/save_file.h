@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,11 +47,25 @@ class Patch {
   std::vector<std::pair<uint32_t, Bytes>> writes_;
 };
 
-// Writes the patch into the existing file, opened once, each run of adjacent bytes in one call.
-// When `backup` is set, first copies the file to its own name with ".bak" appended (replacing
-// an older copy); if that copy cannot be made nothing is written.
+// Writes the patch into the existing file, opened once, one call per run of bytes that differ
+// from what the file holds (nothing when none does). When `backup` is set, first copies the file
+// to its own name with ".bak" appended (replacing an older copy); if that copy cannot be made
+// nothing is written.
 FileResult WritePatch(const std::string& path, const Patch& patch, bool backup = false,
                       FileProblem* problem = nullptr);
+
+// What a save asks of the file it updates: given the file's first bytes, the patch to write, or
+// false to write nothing (the caller has said why).
+using PatchPlanner = std::function<bool(const Bytes& image, Patch* patch)>;
+
+// A save in one open: opens the existing file for reading and writing, reads its first `needed`
+// bytes, asks `plan` for the patch, checks that the file reaches as far as it writes, then
+// writes one call per run of bytes that differ from the file. A file that cannot be written is
+// still read and planned for, so a value that cannot be written is named before the file is.
+// Fails with an empty message when the planner refused. `writeCalls` counts the writes made.
+FileResult UpdateSaveFile(const std::string& path, uint64_t needed, const PatchPlanner& plan,
+                          bool backup = false, FileProblem* problem = nullptr,
+                          size_t* writeCalls = nullptr);
 
 // Copies the file to its backup copy.
 FileResult MakeBackup(const std::string& path);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,7 +19,6 @@
 #include "common/core/config_file.h"
 #include "common/core/zsnes.h"
 #include "common/frame/dialogs.h"
-#include "common/frame/keystrokes.h"
 #include "common/frame/numeric_box.h"
 #include "common/frame/sorted_combo.h"
 
@@ -71,16 +71,6 @@ class ClickBox : public QLineEdit {
     if (onClick) onClick();
   }
 };
-
-ErrorNumber NumberOf(FileProblem problem) {
-  switch (problem) {
-    case FileProblem::TooShort: return ErrorNumber::TooShort;
-    case FileProblem::CannotWrite: return ErrorNumber::CannotWrite;
-    case FileProblem::CannotOpen:
-    case FileProblem::None:
-    default: return ErrorNumber::CannotOpen;
-  }
-}
 
 // A captioned widget with its name at its place.
 template <class W>
@@ -204,6 +194,8 @@ void SetControlText(QWidget* control, const QString& text) {
 
 EditorWindow::EditorWindow(EditorSettings settings, EditorWindow* owner, QWidget* parent)
     : QMainWindow(parent), settings_(std::move(settings)), owner_(owner) {
+  session_.setEverySave(settings_.everySave);
+  session_.setReading(settings_.reading);
   if (settings_.hasPathBox) {
     // The path handed to the editor's other windows, never seen.
     openThisFile_ = new QLineEdit(this);
@@ -321,14 +313,7 @@ std::pair<QPushButton*, QPushButton*> EditorWindow::placeSaveAndCancel(QWidget* 
 // Fields and their controls.
 
 void EditorWindow::setFields(FieldTable table) {
-  // What the last load read still stands for the same fields at the same places.
-  bool same = table.size() == fields_.size();
-  for (size_t i = 0; same && i < table.size(); ++i) {
-    same = table[i].control == fields_[i].control && table[i].offset == fields_[i].offset &&
-           table[i].width == fields_[i].width;
-  }
-  fields_ = std::move(table);
-  if (!same) loadedFields_.clear();
+  session_.setFields(std::move(table));
   if (bound_) bind();
 }
 
@@ -407,7 +392,7 @@ QWidget* EditorWindow::makeControl(const Field& field, QWidget* parent) {
 
 const Field* EditorWindow::field(const QString& control) const {
   const std::string name = control.toStdString();
-  for (const Field& f : fields_) {
+  for (const Field& f : session_.fields()) {
     if (f.control == name) return &f;
   }
   return nullptr;
@@ -423,7 +408,8 @@ QWidget* EditorWindow::makeControl(const QString& control, QWidget* parent) {
 
 NumericBox* EditorWindow::makeBox(const QString& control, QWidget* parent) {
   if (const Field* f = field(control); f && f->shown == Shown::Box) return makeBox(*f, parent);
-  layoutProblems_.push_back(control + QStringLiteral(" is placed as a box but no box field has it"));
+  layoutProblems_.push_back(control +
+                            QStringLiteral(" is placed as a box but no box field has it"));
   Field stand;
   stand.control = control.toStdString();
   return makeBox(stand, parent);
@@ -439,11 +425,17 @@ QWidget* EditorWindow::control(size_t i) const {
 
 void EditorWindow::bind() {
   bound_ = true;
-  controls_.assign(fields_.size(), nullptr);
+  const FieldTable& fields = session_.fields();
+  controls_.assign(fields.size(), nullptr);
   bindingProblems_ = layoutProblems_;
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    const QString name = Q(fields_[i].control);
-    QList<QWidget*> found = findChildren<QWidget*>(name);
+  // One walk over the window's widgets finds every named one.
+  QHash<QString, QList<QWidget*>> named;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!w->objectName().isEmpty()) named[w->objectName()].push_back(w);
+  }
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const QString name = Q(fields[i].control);
+    const QList<QWidget*> found = named.value(name);
     // A menu bar's own widgets never carry field names; the hidden path box is not a field.
     if (found.size() == 1) {
       controls_[i] = found.front();
@@ -457,17 +449,30 @@ void EditorWindow::bind() {
   }
 }
 
+ShownTexts EditorWindow::shownTexts() const {
+  ShownTexts texts(session_.fields().size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (QWidget* c = control(i)) texts[i] = ControlText(c).toStdString();
+  }
+  return texts;
+}
+
+std::vector<std::string> EditorWindow::armedActions() const {
+  std::vector<std::string> on;
+  for (const Action& a : session_.actions()) {
+    if (armed(Q(a.control))) on.push_back(a.control);
+  }
+  return on;
+}
+
 // Actions.
 
 void EditorWindow::setActions(Actions actions) {
-  actions_ = std::move(actions);
+  session_.setActions(std::move(actions));
 }
 
 const Action* EditorWindow::findAction(const QString& control) const {
-  for (const Action& a : actions_) {
-    if (Q(a.control) == control) return &a;
-  }
-  return nullptr;
+  return session_.action(control.toStdString());
 }
 
 void EditorWindow::armToggle(QPushButton* button, const Action& action) {
@@ -475,7 +480,7 @@ void EditorWindow::armToggle(QPushButton* button, const Action& action) {
   if (button->text() == own) {
     // Arming one of a group disarms the others.
     if (action.group != 0) {
-      for (const Action& other : actions_) {
+      for (const Action& other : session_.actions()) {
         if (other.group != action.group || other.control == action.control) continue;
         if (auto* b = findChild<QPushButton*>(Q(other.control))) {
           b->setText(b->property(kToggleCaption).toString());
@@ -557,26 +562,14 @@ bool EditorWindow::runAction(const QString& control) {
     checkCommonDialog();
     return false;
   }
-  Bytes image;
-  const uint64_t needed = std::max(WritesReadEnd(action->writes), ReadEnd(fields_));
-  if (!readForSave(path, needed, &image)) return false;
-  Patch patch;
-  ApplyWrites(action->writes, image, &patch);
-  if (!writeChecked(path, patch)) return false;
-  // Fields whose bytes the action wrote show what the file now holds.
-  if (patch.applyTo(&image)) {
-    std::vector<size_t> changed;
-    for (size_t i = 0; i < fields_.size(); ++i) {
-      for (const auto& [offset, bytes] : patch.writes()) {
-        if (offset < fields_[i].end() && fields_[i].offset < offset + bytes.size()) {
-          changed.push_back(i);
-          break;
-        }
-      }
-    }
-    for (size_t i : changed) loadedFields_[i] = LoadField(image, fields_[i]);
-    showLoaded(changed);
+  std::vector<size_t> reshow;
+  const Outcome done = session_.runAction(path.toStdString(), control.toStdString(),
+                                          settings_.role.backups && backupChecked(), &reshow);
+  if (!done.ok) {
+    refuse(done, /*saving=*/true);
+    return false;
   }
+  showLoaded(reshow);
   showMessage(action->message);
   return true;
 }
@@ -619,7 +612,7 @@ void EditorWindow::follow(const QString& windowClass) {
 }
 
 std::vector<EditorWindow::CheckedTable> EditorWindow::checkedTables() const {
-  return {{objectName(), fields_, settings_.fileSize}};
+  return {{objectName(), session_.fields(), settings_.fileSize}};
 }
 
 // Loading.
@@ -646,7 +639,7 @@ void EditorWindow::formLoad() {
   const bool quiet = role.path == PathFrom::Config && !handedOver_;
   if (!path.isEmpty()) loadFile(path, quiet);
   if (settings_.zeroUnread) {
-    for (size_t i = 0; i < fields_.size(); ++i) {
+    for (size_t i = 0; i < controls_.size(); ++i) {
       auto* numeric = qobject_cast<NumericBox*>(control(i));
       if (numeric && numeric->text().isEmpty()) numeric->setText(QStringLiteral("0"));
     }
@@ -662,36 +655,25 @@ void EditorWindow::chooseFile() {
   if (loadFile(*chosen, /*quiet=*/false)) remembered_ = *chosen;
 }
 
-uint64_t EditorWindow::fileLengthNeeded() const {
-  return std::max(
-      {WriteEnd(fields_), WritesReadEnd(settings_.everySave), WritesEnd(settings_.everySave)});
-}
-
 bool EditorWindow::loadFile(const QString& path, bool quiet) {
   // A load that fails leaves the window on the file it had, fields and all.
-  FieldTable previous = fields_;
-  std::vector<Loaded> previousLoaded = loadedFields_;
+  const EditSession previous = session_;
   chooseFields(path);
-  Bytes image;
-  FileProblem problem = FileProblem::None;
-  FileResult read = ReadSaveFile(path.toStdString(), fileLengthNeeded(), &image, &problem);
+  const Outcome read = session_.load(path.toStdString());
   if (!read.ok) {
-    setFields(std::move(previous));
-    loadedFields_ = std::move(previousLoaded);
-    if (!quiet) {
-      refuse(QString::fromStdString(read.message), nullptr, NumberOf(problem), /*saving=*/false);
-    }
+    session_ = previous;
+    if (bound_) bind();
+    if (!quiet) refuse(read, /*saving=*/false);
     return false;
   }
   if (settings_.role.path != PathFrom::Owner) setThisFile(path);
   loaded_ = true;
   beforeShow();
-  loadedFields_ = LoadFields(image, fields_);
-  std::vector<size_t> all(fields_.size());
+  std::vector<size_t> all(session_.fields().size());
   for (size_t i = 0; i < all.size(); ++i) all[i] = i;
   showLoaded(all);
   enableWhatWaitsForFile();
-  afterLoad(image);
+  afterLoad();
   return true;
 }
 
@@ -703,8 +685,10 @@ void EditorWindow::enableWhatWaitsForFile() {
 }
 
 void EditorWindow::showLoaded(const std::vector<size_t>& which) {
+  const std::vector<Loaded>& shown = session_.shown();
   for (size_t i : which) {
-    if (QWidget* c = control(i)) SetControlText(c, Q(loadedFields_[i].text));
+    QWidget* c = control(i);
+    if (c && i < shown.size()) SetControlText(c, Q(shown[i].text));
   }
 }
 
@@ -720,20 +704,6 @@ bool EditorWindow::checkCommonDialog() {
                      Icon::None);
   }
   return true;
-}
-
-bool EditorWindow::sendKeys(const KeySequence& sequence) {
-  if (sending_) return false;
-  sending_ = true;
-  setEnabled(false);
-  const bool sent = SendKeySequence(this, sequence);
-  setEnabled(true);
-  sending_ = false;
-  if (closeWhenSent_) {
-    closeWhenSent_ = false;
-    close();
-  }
-  return sent;
 }
 
 // Saving.
@@ -777,19 +747,9 @@ void EditorWindow::refuse(const QString& message, QWidget* culprit, ErrorNumber 
   dialogs::showMessage(this, settings_.gameTitle, message);
 }
 
-bool EditorWindow::readForSave(const QString& path, uint64_t needed, Bytes* image) {
-  FileProblem problem = FileProblem::None;
-  FileResult read = ReadSaveFile(path.toStdString(), needed, image, &problem);
-  if (!read.ok) refuse(QString::fromStdString(read.message), nullptr, NumberOf(problem));
-  return read.ok;
-}
-
-bool EditorWindow::writeChecked(const QString& path, const Patch& patch) {
-  FileProblem problem = FileProblem::None;
-  const bool backup = settings_.role.backups && backupChecked();
-  FileResult written = WritePatch(path.toStdString(), patch, backup, &problem);
-  if (!written.ok) refuse(QString::fromStdString(written.message), nullptr, NumberOf(problem));
-  return written.ok;
+void EditorWindow::refuse(const Outcome& outcome, bool saving) {
+  refuse(Q(outcome.message), outcome.field < 0 ? nullptr : control(size_t(outcome.field)),
+         outcome.number, saving);
 }
 
 bool EditorWindow::save() {
@@ -800,70 +760,24 @@ bool EditorWindow::save() {
     return false;
   }
   chooseFields(path);
-  // The file as it is, as far as this save reads it.
-  Writes armedWrites = settings_.everySave;
-  for (const Action& a : actions_) {
-    if (armed(Q(a.control)))
-      armedWrites.insert(armedWrites.end(), a.writes.begin(), a.writes.end());
-  }
-  Bytes image;
-  if (!readForSave(path, std::max(ReadEnd(fields_), WritesReadEnd(armedWrites)), &image)) {
+  const Outcome saved = session_.save(path.toStdString(), shownTexts(), armedActions(),
+                                      settings_.role.backups && backupChecked());
+  if (!saved.ok) {
+    refuse(saved, /*saving=*/true);
     return false;
   }
-  Patch patch;
-  for (const Action& a : actions_) {
-    if (!a.afterFields && armed(Q(a.control))) ApplyWrites(a.writes, image, &patch);
-  }
-  std::vector<std::string> texts;
-  texts.reserve(fields_.size());
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    texts.push_back(control(i) ? ControlText(control(i)).toStdString() : std::string());
-  }
-  FieldPlan plan = PlanFieldWrites(fields_, texts, settings_.reading, &patch, &loadedFields_);
-  if (!plan.ok) {
-    refuse(Q(plan.message), control(static_cast<size_t>(plan.failedIndex)),
-           plan.problem == Problem::OutOfRange ? ErrorNumber::OutOfRange : ErrorNumber::NotANumber);
-    return false;
-  }
-  for (const Action& a : actions_) {
-    if (a.afterFields && armed(Q(a.control))) ApplyWrites(a.writes, image, &patch);
-  }
-  ApplyWrites(settings_.everySave, image, &patch);
-  QString error;
-  if (!extraWrites(image, &patch, &error)) {
-    if (!error.isEmpty()) refuse(error);
-    return false;
-  }
-  if (!writeChecked(path, patch)) return false;
-  // The file now holds what the boxes show.
-  Bytes after = image;
-  if (patch.applyTo(&after)) loadedFields_ = LoadFields(after, fields_);
   showMessage(settings_.saved);
   return true;
 }
 
 // Closing.
 
-bool EditorWindow::valuesDiffer() {
-  Bytes image;
-  if (ReadSaveFile(thisFile().toStdString(), ReadEnd(fields_), &image).ok == false) return false;
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    if (control(i) && ControlText(control(i)) != Q(ShowField(image, fields_[i]))) return true;
-  }
-  return false;
-}
-
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (sending_ && !exitingProgram()) {
-    // The keys being typed are finished first.
-    event->ignore();
-    closeWhenSent_ = true;
-    return;
-  }
   event->accept();
   if (exitingProgram()) return;
   const Role& role = settings_.role;
-  if (role.askToSave && loaded_ && !thisFile().isEmpty() && valuesDiffer()) {
+  if (role.askToSave && loaded_ && !thisFile().isEmpty() &&
+      session_.differs(thisFile().toStdString(), shownTexts())) {
     if (dialogs::question(this, QStringLiteral("Save?"),
                           QStringLiteral("Do you want to save changes?"))) {
       save();

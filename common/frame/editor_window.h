@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "common/core/actions.h"
+#include "common/core/edit_session.h"
 #include "common/core/fields.h"
 #include "common/core/genecyst.h"
-#include "common/core/key_strings.h"
 #include "common/core/messages.h"
 #include "common/core/save_file.h"
 #include "common/core/table_check.h"
@@ -193,7 +193,9 @@ class EditorWindow : public QMainWindow, public Loadable {
   // How long a file must be for this window to load it: as far as every save reaches (the
   // fields, their copies, and what every save reads and writes), so no loaded file is one that
   // Save must then refuse.
-  uint64_t fileLengthNeeded() const;
+  uint64_t fileLengthNeeded() const { return session_.lengthNeeded(); }
+  // The window's tables and what its last load read: loading, planning and writing a save.
+  const EditSession& session() const { return session_; }
 
   // Menus and their standard items. Each carries its object name.
   QMenu* addMenu(const QString& objectName, const QString& caption);
@@ -228,7 +230,7 @@ class EditorWindow : public QMainWindow, public Loadable {
 
   // Fields: the table this window reads and writes, bound to the controls named in it.
   void setFields(FieldTable table);
-  const FieldTable& fields() const { return fields_; }
+  const FieldTable& fields() const { return session_.fields(); }
   // Builds the control a field names (a box, a list box, a check box, a label).
   QWidget* makeControl(const Field& field, QWidget* parent = nullptr);
   NumericBox* makeBox(const Field& field, QWidget* parent = nullptr);
@@ -248,7 +250,7 @@ class EditorWindow : public QMainWindow, public Loadable {
 
   // Actions: marks that every save carries out, and buttons that write at once.
   void setActions(Actions actions);
-  const Actions& actions() const { return actions_; }
+  const Actions& actions() const { return session_.actions(); }
   // The button, check box or menu item of an action (named by its control).
   QPushButton* makeActionButton(const QString& control, QWidget* parent = nullptr);
   QCheckBox* makeActionBox(const QString& control, QWidget* parent = nullptr);
@@ -280,10 +282,10 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool save();
   // "Load a file first!" when no file is loaded (where the window says so); true means stop.
   bool checkCommonDialog();
-  // Types a sequence into another program's window on this window's behalf: meanwhile the
-  // window takes no clicks, and closing it waits for the sequence to end.
-  bool sendKeys(const KeySequence& sequence);
-  bool sendingKeys() const { return sending_; }
+  // The controls' texts, a row per field (nothing for a field whose control is not built), and
+  // the actions armed now.
+  ShownTexts shownTexts() const;
+  std::vector<std::string> armedActions() const;
 
  protected:
   // Runs before every load and every save with the path about to be read or written. An editor
@@ -292,11 +294,7 @@ class EditorWindow : public QMainWindow, public Loadable {
   // Runs when a file has been read, before its values are shown (the boxes may be cleared).
   virtual void beforeShow() {}
   // Runs after a file's values are shown; the path is already this window's.
-  virtual void afterLoad(const Bytes& /*image*/) {}
-  // Writes beyond the fields and actions; return false with a message to refuse the save.
-  virtual bool extraWrites(const Bytes& /*image*/, Patch* /*patch*/, QString* /*error*/) {
-    return true;
-  }
+  virtual void afterLoad() {}
   // Start-up work after the remembered file has been tried.
   virtual void afterFormLoad() {}
   // Shows a problem found on saving (or loading), and points at the control at fault if any.
@@ -311,11 +309,10 @@ class EditorWindow : public QMainWindow, public Loadable {
   void bind();
   void showLoaded(const std::vector<size_t>& which);
   void enableWhatWaitsForFile();
-  bool readForSave(const QString& path, uint64_t needed, Bytes* image);
-  bool writeChecked(const QString& path, const Patch& patch);
+  // Shows why a load, a save or an action failed.
+  void refuse(const Outcome& outcome, bool saving);
   void armToggle(QPushButton* button, const Action& action);
   const Action* findAction(const QString& control) const;
-  bool valuesDiffer();
 
   EditorSettings settings_;
   QPointer<EditorWindow> owner_;
@@ -326,18 +323,14 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool handedOver_ = false;
   bool loaded_ = false;
   bool bound_ = false;
-  FieldTable fields_;
+  EditSession session_;
   std::vector<QWidget*> controls_;
-  std::vector<Loaded> loadedFields_;
   std::vector<QString> bindingProblems_;
   std::vector<QString> layoutProblems_;
-  Actions actions_;
   std::vector<Link> links_;
   QAction* limitItem_ = nullptr;
   QAction* backupItem_ = nullptr;
   QLineEdit* openThisFile_ = nullptr;
-  bool sending_ = false;
-  bool closeWhenSent_ = false;
 };
 
 }  // namespace sx

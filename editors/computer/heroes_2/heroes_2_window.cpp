@@ -1,6 +1,7 @@
 #include "editors/computer/heroes_2/heroes_2_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "common/frame/field_pages.h"
+#include "common/frame/keystrokes.h"
 #include "common/frame/pictures.h"
 #include "editors/computer/heroes_2/heroes_2_access.h"
 
@@ -141,6 +143,30 @@ QPushButton* KeystrokeWindow::keysButton(
     }
     sendKeys(edit(typed));
   });
+}
+
+bool KeystrokeWindow::sendKeys(const KeySequence& sequence) {
+  if (sending_) return false;
+  sending_ = true;
+  setEnabled(false);
+  const bool sent = SendKeySequence(this, sequence);
+  setEnabled(true);
+  sending_ = false;
+  if (closeWhenSent_) {
+    closeWhenSent_ = false;
+    close();
+  }
+  return sent;
+}
+
+void KeystrokeWindow::closeEvent(QCloseEvent* event) {
+  if (sending_ && !exitingProgram()) {
+    // The keys being typed are finished first.
+    event->ignore();
+    closeWhenSent_ = true;
+    return;
+  }
+  EditorWindow::closeEvent(event);
 }
 
 void KeystrokeWindow::addRow(const std::vector<QWidget*>& controls) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/key_strings.h"
 #include "common/frame/editor_window.h"
 
 class QLineEdit;
@@ -27,6 +28,10 @@ class KeystrokeWindow : public EditorWindow {
   Q_OBJECT
  public:
   QString name() const;
+  // Types a sequence into the hex editor's window on this window's behalf: meanwhile the window
+  // takes no clicks, and closing it waits for the sequence to end.
+  bool sendKeys(const KeySequence& sequence);
+  bool sendingKeys() const { return sending_; }
 
  protected:
   struct GoTo {
@@ -42,10 +47,13 @@ class KeystrokeWindow : public EditorWindow {
                           const std::function<KeySequence(const std::string& name)>& edit);
   // Adds a row of the window's own controls under the name.
   void addRow(const std::vector<QWidget*>& controls);
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QLineEdit* name_ = nullptr;
   QWidget* area_ = nullptr;
+  bool sending_ = false;
+  bool closeWhenSent_ = false;
 };
 
 // One creature kind (and a full count) for one of a hero's five army slots.

@@ -77,7 +77,7 @@ FFV::FFV() : EditorWindow(Settings()) {
   resize(330, 190 + menuBar()->sizeHint().height());
 }
 
-void FFV::afterLoad(const Bytes& /*image*/) {
+void FFV::afterLoad() {
   auto* path = findChild<QLineEdit*>(QStringLiteral("Text1"));
   path->setText(thisFile());
   path->setToolTip(thisFile());  // the whole path, however long

@@ -15,7 +15,7 @@ class FFV : public EditorWindow {
   FFV();
 
  protected:
-  void afterLoad(const Bytes& image) override;
+  void afterLoad() override;
 };
 
 // A character's window (FFVhero, FFVlenna, FFVcara, FFVfaris): its eleven values, "Edit It!"

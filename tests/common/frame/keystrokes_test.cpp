@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/frame/editor_window.h"
 #include "tests/support/test_support.h"
 
 namespace sx {
@@ -49,33 +48,6 @@ TEST(SendKeys, NothingIsTypedWithoutTheWindowOrWithAStringThatIsNoKeyString) {
   EXPECT_TRUE(box.dialogs.messages[0].text.contains("{nokey}"));
   EXPECT_TRUE(keys.typed.empty());
   EXPECT_TRUE(keys.activated.empty());
-}
-
-// A back end that tries to click and close the window while its keys are being typed.
-class Impatient : public test::RecordedKeys {
- public:
-  EditorWindow* window = nullptr;
-  std::vector<bool> enabled;
-  bool type(const std::string& k, const std::vector<KeyStroke>& p) override {
-    enabled.push_back(window->isEnabled());
-    window->close();
-    return RecordedKeys::type(k, p);
-  }
-};
-
-TEST(SendKeys, TheWindowTakesNoClicksAndClosesOnlyWhenTheKeysAreTyped) {
-  test::Sandbox box;
-  Impatient keys;
-  keys.windows = {"Hex Workshop - game.gm1"};
-  EditorSettings settings;
-  auto* w = static_cast<EditorWindow*>(
-      showWindow("Keys", [settings] { return new EditorWindow(settings); }));
-  keys.window = w;
-  EXPECT_TRUE(w->sendKeys(Sample()));
-  EXPECT_EQ(keys.typed.size(), 5u);  // the whole sequence
-  EXPECT_EQ(keys.enabled, std::vector<bool>(4, false));
-  EXPECT_EQ(findWindow("Keys"), nullptr);  // closed once done
-  EXPECT_EQ(box.mainWindowShown, 1);
 }
 
 }  // namespace

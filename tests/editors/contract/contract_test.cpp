@@ -15,6 +15,7 @@
 #include <set>
 
 #include "common/core/actions.h"
+#include "common/core/edit_session.h"
 #include "common/core/table_check.h"
 #include "common/frame/editor_window.h"
 #include "common/frame/windows.h"
@@ -187,7 +188,8 @@ void PrintTo(const Row& row, std::ostream* out) {
 Bytes UneditedSave(const EditorWindow& w, const Bytes& image) {
   const FieldTable& fields = w.fields();
   const NumberReading reading = w.settings().reading;
-  std::vector<std::string> texts;
+  EditSession session = w.session();
+  ShownTexts texts;
   for (const Field& f : fields) {
     std::string text = ShowField(image, f);
     if (f.shown == Shown::Box && f.input.clamp == Clamp::Always && f.maximum) {
@@ -195,23 +197,22 @@ Bytes UneditedSave(const EditorWindow& w, const Bytes& image) {
     }
     texts.push_back(std::move(text));
   }
-  const std::vector<Loaded> loaded = LoadFields(image, fields);
   Patch patch;
-  auto armed = [&](bool afterFields) {
-    for (const Action& a : w.actions()) {
-      if (a.afterFields == afterFields && w.armed(QString::fromStdString(a.control))) {
-        ApplyWrites(a.writes, image, &patch);
-      }
-    }
-  };
-  armed(false);
-  const FieldPlan plan = PlanFieldWrites(fields, texts, reading, &patch, &loaded);
+  const Outcome plan = session.plan(image, texts, w.armedActions(), &patch);
   EXPECT_TRUE(plan.ok) << plan.message;
-  armed(true);
-  ApplyWrites(w.settings().everySave, image, &patch);
   Bytes after = image;
   EXPECT_TRUE(patch.applyTo(&after));
   return after;
+}
+
+// A number a field's control can show other than `now`, and the bytes it stands for; nothing
+// for names, flags and texts.
+std::optional<std::pair<std::string, Bytes>> OtherNumber(const Field& f, const std::string& now) {
+  if (f.names || f.flag || f.codec || f.width.kind == Width::Kind::Text) return std::nullopt;
+  int64_t value = f.lowest();
+  if (std::to_string(value) == now) value = f.maximum ? std::min(*f.maximum, f.highest()) : 1;
+  if (std::to_string(value) == now) return std::nullopt;
+  return std::make_pair(std::to_string(value), EncodeValue(value - f.shownOffset, f.width));
 }
 
 // Every file under the sandbox, with its contents.
@@ -302,6 +303,67 @@ TEST_P(Contract, AnUneditedSaveWritesOnlyWhatItsTablesSay) {
       ASSERT_EQ(after[b], expected[b]) << "byte " << b;
     }
     test::CloseAllWindows();
+  }
+}
+
+// Load, edit and save through the window's edit session alone, no control involved: each number
+// a field holds, changed, lands at its place and its copies and nowhere else; a save of the file
+// on disk writes only the runs that change.
+TEST_P(Contract, EveryFieldSavesThroughItsEditSession) {
+  const Row& row = GetParam();
+  if (EditsNoFile(row)) GTEST_SKIP() << "it edits no file";
+  const std::string file = box.file(row.fileName);
+  const Bytes image = RandomImage(row.fileSize, 7);
+  box.writeFile(file, image);
+  EditorWindow* w = Open(box, row.windowClass, file);
+  ASSERT_NE(w, nullptr);
+  EditSession session = w->session();
+  ASSERT_TRUE(session.load(file).ok);
+  ShownTexts shown;
+  for (const Loaded& l : session.shown()) shown.push_back(l.text);
+  const std::vector<std::string> armed = w->armedActions();
+  Patch unedited;
+  ASSERT_TRUE(session.plan(image, shown, armed, &unedited).ok);
+  Bytes base = image;
+  ASSERT_TRUE(unedited.applyTo(&base));
+  bool savedOne = false;
+  for (size_t i = 0; i < session.fields().size(); ++i) {
+    const Field& f = session.fields()[i];
+    const auto other = OtherNumber(f, *shown[i]);
+    if (!other) continue;
+    SCOPED_TRACE(f.control + " = " + other->first);
+    ShownTexts texts = shown;
+    texts[i] = other->first;
+    Patch patch;
+    const Outcome o = session.plan(image, texts, armed, &patch);
+    ASSERT_TRUE(o.ok) << o.message;
+    Bytes after = image;
+    ASSERT_TRUE(patch.applyTo(&after));
+    Bytes want = base;
+    for (uint32_t at : [&] {
+           std::vector<uint32_t> places{f.offset};
+           places.insert(places.end(), f.copies.begin(), f.copies.end());
+           return places;
+         }()) {
+      std::copy(other->second.begin(), other->second.end(), want.begin() + at);
+    }
+    // What every save writes (a checksum) follows the edit.
+    Patch again;
+    ApplyWrites(w->settings().everySave, want, &again);
+    ASSERT_TRUE(again.applyTo(&want));
+    ASSERT_EQ(after, want);
+    if (!savedOne) {
+      // The same edit saved into the file: it ends as planned, one write a changed run at most.
+      savedOne = true;
+      box.writeFile(file, image);
+      ASSERT_TRUE(session.save(file, texts, armed, false).ok);
+      EXPECT_EQ(box.readFile(file), after);
+      Patch runs;
+      for (size_t b = 0; b < after.size(); ++b) {
+        if (after[b] != image[b]) runs.putByte(static_cast<uint32_t>(b), after[b]);
+      }
+      EXPECT_EQ(session.lastWriteCalls(), runs.runs().size());
+    }
   }
 }
 

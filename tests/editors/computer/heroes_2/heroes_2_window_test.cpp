@@ -368,5 +368,38 @@ TEST_F(HeroesWindows, WithoutTheHexEditorNothingIsTypedAndTheWindowSaysSo) {
   EXPECT_EQ(keys.typed, Recorded(ItemEdit("")));
 }
 
+// A back end that tries to click and close the window while its keys are being typed.
+class Impatient : public test::RecordedKeys {
+ public:
+  KeystrokeWindow* window = nullptr;
+  std::vector<bool> enabled;
+  bool type(const std::string& k, const std::vector<KeyStroke>& p) override {
+    enabled.push_back(window->isEnabled());
+    window->close();
+    return RecordedKeys::type(k, p);
+  }
+};
+
+TEST(SendKeys, TheWindowTakesNoClicksAndClosesOnlyWhenTheKeysAreTyped) {
+  test::Sandbox box;
+  Impatient keys;
+  keys.windows = {"Hex Workshop - game.gm1"};
+  auto* w = static_cast<KeystrokeWindow*>(
+      showWindow("HOMMIIarmy", [] { return new HOMMIIarmy; }));
+  keys.window = w;
+  KeySequence sequence{"Hex Workshop - "};
+  sequence.keys("%{f3}");
+  sequence.keys(EscapeKeys("Lord (Max)"));
+  sequence.wait(0.5);
+  sequence.keys("{enter}");
+  sequence.keys("ff");
+  EXPECT_TRUE(w->sendKeys(sequence));
+  EXPECT_EQ(keys.typed.size(), 5u);  // the whole sequence
+  EXPECT_EQ(keys.enabled, std::vector<bool>(4, false));
+  EXPECT_EQ(findWindow("HOMMIIarmy"), nullptr);  // closed once done
+  EXPECT_NE(findWindow("HOMMII"), nullptr);      // and back at the hub
+  test::CloseAllWindows();
+}
+
 }  // namespace
 }  // namespace sx::heroes_2

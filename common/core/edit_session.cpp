@@ -1,0 +1,166 @@
+#include "common/core/edit_session.h"
+
+#include <algorithm>
+
+namespace sx {
+
+namespace {
+
+ErrorNumber NumberOf(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::TooShort: return ErrorNumber::TooShort;
+    case FileProblem::CannotWrite: return ErrorNumber::CannotWrite;
+    case FileProblem::CannotOpen:
+    case FileProblem::None:
+    default: return ErrorNumber::CannotOpen;
+  }
+}
+
+Outcome FileFailure(const FileResult& result, FileProblem problem) {
+  return {false, result.message, NumberOf(problem), -1};
+}
+
+bool Armed(const std::vector<std::string>& armed, const std::string& control) {
+  return std::find(armed.begin(), armed.end(), control) != armed.end();
+}
+
+}  // namespace
+
+void EditSession::setFields(FieldTable table) {
+  // What the last load read still stands for the same fields at the same places.
+  bool same = table.size() == fields_.size();
+  for (size_t i = 0; same && i < table.size(); ++i) {
+    same = table[i].control == fields_[i].control && table[i].offset == fields_[i].offset &&
+           table[i].width == fields_[i].width;
+  }
+  fields_ = std::move(table);
+  if (!same) loadedFields_.clear();
+}
+
+const Action* EditSession::action(const std::string& control) const {
+  for (const Action& a : actions_) {
+    if (a.control == control) return &a;
+  }
+  return nullptr;
+}
+
+uint64_t EditSession::lengthNeeded() const {
+  return std::max({WriteEnd(fields_), WritesReadEnd(everySave_), WritesEnd(everySave_)});
+}
+
+Outcome EditSession::load(const std::string& path) {
+  Bytes image;
+  FileProblem problem = FileProblem::None;
+  const FileResult read = ReadSaveFile(path, lengthNeeded(), &image, &problem);
+  if (!read.ok) return FileFailure(read, problem);
+  path_ = path;
+  loaded_ = true;
+  loadedFields_ = LoadFields(image, fields_);
+  return {};
+}
+
+Outcome EditSession::plan(const Bytes& image, const ShownTexts& texts,
+                          const std::vector<std::string>& armed, Patch* patch) const {
+  Patch planned;
+  for (const Action& a : actions_) {
+    if (!a.afterFields && Armed(armed, a.control)) ApplyWrites(a.writes, image, &planned);
+  }
+  std::vector<std::string> plain(fields_.size());
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    if (i < texts.size() && texts[i]) {
+      plain[i] = *texts[i];
+    } else if (i < loadedFields_.size()) {
+      plain[i] = loadedFields_[i].text;  // a control not built yet shows what was read
+    }
+  }
+  const FieldPlan fieldPlan = PlanFieldWrites(fields_, plain, reading_, &planned, &loadedFields_);
+  if (!fieldPlan.ok) {
+    *patch = Patch();
+    return {false, fieldPlan.message,
+            fieldPlan.problem == Problem::OutOfRange ? ErrorNumber::OutOfRange
+                                                     : ErrorNumber::NotANumber,
+            fieldPlan.failedIndex};
+  }
+  for (const Action& a : actions_) {
+    if (a.afterFields && Armed(armed, a.control)) ApplyWrites(a.writes, image, &planned);
+  }
+  ApplyWrites(everySave_, image, &planned);
+  *patch = std::move(planned);
+  return {};
+}
+
+Outcome EditSession::save(const std::string& path, const ShownTexts& texts,
+                          const std::vector<std::string>& armed, bool backup) {
+  // The file as far as this save reads it.
+  uint64_t needed = std::max(ReadEnd(fields_), WritesReadEnd(everySave_));
+  for (const Action& a : actions_) {
+    if (Armed(armed, a.control)) needed = std::max(needed, WritesReadEnd(a.writes));
+  }
+  Outcome refused;
+  Patch written;
+  Bytes image;
+  FileProblem problem = FileProblem::None;
+  const FileResult result = UpdateSaveFile(
+      path, needed,
+      [&](const Bytes& read, Patch* patch) {
+        refused = plan(read, texts, armed, patch);
+        if (!refused.ok) return false;
+        written = *patch;
+        image = read;
+        return true;
+      },
+      backup, &problem, &lastWrites_);
+  if (!refused.ok) return refused;
+  if (!result.ok) return FileFailure(result, problem);
+  // The file now holds what the controls show. (Copies may lie beyond what was read; the fields
+  // read nothing there.)
+  if (image.size() < written.end()) image.resize(written.end());
+  if (written.applyTo(&image)) loadedFields_ = LoadFields(image, fields_);
+  return {};
+}
+
+Outcome EditSession::runAction(const std::string& path, const std::string& control, bool backup,
+                               std::vector<size_t>* reshow) {
+  reshow->clear();
+  const Action* a = action(control);
+  if (!a) return {false, {}, ErrorNumber::CannotWrite, -1};
+  const uint64_t needed = std::max(WritesReadEnd(a->writes), ReadEnd(fields_));
+  Patch written;
+  Bytes image;
+  FileProblem problem = FileProblem::None;
+  const FileResult result = UpdateSaveFile(
+      path, needed,
+      [&](const Bytes& read, Patch* patch) {
+        ApplyWrites(a->writes, read, patch);
+        written = *patch;
+        image = read;
+        return true;
+      },
+      backup, &problem, &lastWrites_);
+  if (!result.ok) return FileFailure(result, problem);
+  // Fields whose bytes the action wrote show what the file now holds.
+  if (image.size() < written.end()) image.resize(written.end());
+  if (written.applyTo(&image) && loadedFields_.size() == fields_.size()) {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      for (const auto& [offset, bytes] : written.writes()) {
+        if (offset < fields_[i].end() && fields_[i].offset < offset + bytes.size()) {
+          loadedFields_[i] = LoadField(image, fields_[i]);
+          reshow->push_back(i);
+          break;
+        }
+      }
+    }
+  }
+  return {};
+}
+
+bool EditSession::differs(const std::string& path, const ShownTexts& texts) const {
+  Bytes image;
+  if (!ReadSaveFile(path, ReadEnd(fields_), &image).ok) return false;
+  for (size_t i = 0; i < fields_.size() && i < texts.size(); ++i) {
+    if (texts[i] && *texts[i] != ShowField(image, fields_[i])) return true;
+  }
+  return false;
+}
+
+}  // namespace sx
