@@ -1,6 +1,7 @@
 #include "common/core/edit_session.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace sx {
 
@@ -89,6 +90,30 @@ Outcome EditSession::plan(const Bytes& image, const ShownTexts& texts,
   return {};
 }
 
+Outcome EditSession::update(const std::string& path, uint64_t needed, bool backup,
+                            const std::function<Outcome(const Bytes&, Patch*)>& planner,
+                            Bytes* after, Patch* written) {
+  Outcome refused;
+  FileProblem problem = FileProblem::None;
+  const FileResult result = UpdateSaveFile(
+      path, needed,
+      [&](const Bytes& read, Patch* patch) {
+        refused = planner(read, patch);
+        if (!refused.ok) return false;
+        *written = *patch;
+        *after = read;
+        return true;
+      },
+      backup, &problem, &lastWrites_);
+  if (!refused.ok) return refused;
+  if (!result.ok) return FileFailure(result, problem);
+  // What the file now holds. (Copies may lie beyond what was read; the fields read nothing
+  // there.)
+  if (after->size() < written->end()) after->resize(written->end());
+  written->applyTo(after);
+  return {};
+}
+
 Outcome EditSession::save(const std::string& path, const ShownTexts& texts,
                           const std::vector<std::string>& armed, bool backup) {
   // The file as far as this save reads it.
@@ -96,27 +121,15 @@ Outcome EditSession::save(const std::string& path, const ShownTexts& texts,
   for (const Action& a : actions_) {
     if (Armed(armed, a.control)) needed = std::max(needed, WritesReadEnd(a.writes));
   }
-  Outcome refused;
+  Bytes after;
   Patch written;
-  Bytes image;
-  FileProblem problem = FileProblem::None;
-  const FileResult result = UpdateSaveFile(
-      path, needed,
-      [&](const Bytes& read, Patch* patch) {
-        refused = plan(read, texts, armed, patch);
-        if (!refused.ok) return false;
-        written = *patch;
-        image = read;
-        return true;
-      },
-      backup, &problem, &lastWrites_);
-  if (!refused.ok) return refused;
-  if (!result.ok) return FileFailure(result, problem);
-  // The file now holds what the controls show. (Copies may lie beyond what was read; the fields
-  // read nothing there.)
-  if (image.size() < written.end()) image.resize(written.end());
-  if (written.applyTo(&image)) loadedFields_ = LoadFields(image, fields_);
-  return {};
+  const Outcome saved = update(
+      path, needed, backup,
+      [&](const Bytes& read, Patch* patch) { return plan(read, texts, armed, patch); }, &after,
+      &written);
+  // The file now holds what the controls show.
+  if (saved.ok) loadedFields_ = LoadFields(after, fields_);
+  return saved;
 }
 
 Outcome EditSession::runAction(const std::string& path, const std::string& control, bool backup,
@@ -124,30 +137,23 @@ Outcome EditSession::runAction(const std::string& path, const std::string& contr
   reshow->clear();
   const Action* a = action(control);
   if (!a) return {false, {}, ErrorNumber::CannotWrite, -1};
-  const uint64_t needed = std::max(WritesReadEnd(a->writes), ReadEnd(fields_));
+  Bytes after;
   Patch written;
-  Bytes image;
-  FileProblem problem = FileProblem::None;
-  const FileResult result = UpdateSaveFile(
-      path, needed,
-      [&](const Bytes& read, Patch* patch) {
+  const Outcome done = update(
+      path, std::max(WritesReadEnd(a->writes), ReadEnd(fields_)), backup,
+      [a](const Bytes& read, Patch* patch) {
         ApplyWrites(a->writes, read, patch);
-        written = *patch;
-        image = read;
-        return true;
+        return Outcome{};
       },
-      backup, &problem, &lastWrites_);
-  if (!result.ok) return FileFailure(result, problem);
+      &after, &written);
+  if (!done.ok || loadedFields_.size() != fields_.size()) return done;
   // Fields whose bytes the action wrote show what the file now holds.
-  if (image.size() < written.end()) image.resize(written.end());
-  if (written.applyTo(&image) && loadedFields_.size() == fields_.size()) {
-    for (size_t i = 0; i < fields_.size(); ++i) {
-      for (const auto& [offset, bytes] : written.writes()) {
-        if (offset < fields_[i].end() && fields_[i].offset < offset + bytes.size()) {
-          loadedFields_[i] = LoadField(image, fields_[i]);
-          reshow->push_back(i);
-          break;
-        }
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    for (const auto& [offset, bytes] : written.writes()) {
+      if (offset < fields_[i].end() && fields_[i].offset < offset + bytes.size()) {
+        loadedFields_[i] = LoadField(after, fields_[i]);
+        reshow->push_back(i);
+        break;
       }
     }
   }

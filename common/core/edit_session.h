@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,11 @@ class EditSession {
   size_t lastWriteCalls() const { return lastWrites_; }
 
  private:
+  // Opens the file once, plans, writes what differs; `after` is the file as it now stands.
+  Outcome update(const std::string& path, uint64_t needed, bool backup,
+                 const std::function<Outcome(const Bytes&, Patch*)>& planner, Bytes* after,
+                 Patch* written);
+
   FieldTable fields_;
   Actions actions_;
   Writes everySave_;
