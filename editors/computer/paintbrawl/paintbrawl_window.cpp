@@ -52,12 +52,15 @@ PaintBrawl::PaintBrawl() : EditorWindow(Settings()) {
     PlacedLabel(QStringLiteral("Label%1").arg(n), QStringLiteral("Player %1").arg(n),
                 Twips(120, 360 * n, boxLeft[0] - 120, 255), area);
   }
-  // The table holds each player's three skills and then the salary.
+  // Player n's row: the skills Text(3n-2) to Text(3n), then the salary Text(3 * kPlayers + n).
   QWidget* firstRow[4] = {};
-  for (size_t i = 0; i < fields().size(); ++i) {
-    QWidget* box = makeControl(fields()[i], area);
-    box->setGeometry(Twips(boxLeft[i % 4], 360 * int(i / 4 + 1), 735, 225));
-    if (i < 4) firstRow[i] = box;
+  for (int n = 1; n <= kPlayers; ++n) {
+    const int numbers[4] = {3 * n - 2, 3 * n - 1, 3 * n, 3 * kPlayers + n};
+    for (int c = 0; c < 4; ++c) {
+      QWidget* box = makeControl(QStringLiteral("Text%1").arg(numbers[c]), area);
+      box->setGeometry(Twips(boxLeft[c], 360 * n, 735, 225));
+      if (n == 1) firstRow[c] = box;
+    }
   }
   // Each column's heading stands centred over its boxes, which are as wide as their values.
   const char* columns[] = {"Skill #1", "Skill #2", "Skill #3", "Salary"};

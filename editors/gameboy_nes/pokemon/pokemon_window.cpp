@@ -65,29 +65,29 @@ Pokemon::Pokemon() : EditorWindow(Settings()) {
   setCentralWidget(area);
 
   // The species list: typed names are looked up exactly as typed, so no completion.
-  auto* species = static_cast<QComboBox*>(makeControl(fields()[0], area));
+  auto* species = static_cast<QComboBox*>(makeControl(QStringLiteral("Combo1"), area));
   species->setGeometry(Twips(120, 120, 3135, 315));
   species->setEditText(kNoFileYet);
 
-  auto fieldBox = [this, area](int index, const QRect& where) {
-    NumericBox* b = makeBox(fields()[index], area);
+  auto fieldBox = [this, area](const QString& name, const QRect& where) {
+    NumericBox* b = makeBox(name, area);
     b->setGeometry(where);
     return b;
   };
   // Each label ends where its box begins and above the next row's boxes.
   PlacedLabel(QStringLiteral("Label1"), QStringLiteral("Level"), Twips(120, 720, 480, 240), area);
-  NumericBox* level = fieldBox(1, Twips(600, 600, 375, 285));
+  NumericBox* level = fieldBox(QStringLiteral("Text1"), Twips(600, 600, 375, 285));
   PlacedLabel(QStringLiteral("Label2"), QStringLiteral("Money"), Twips(1200, 720, 600, 240), area);
   auto* money = new QLineEdit(QStringLiteral("Next version..."), area);
   money->setObjectName(QStringLiteral("Text2"));
   money->setGeometry(Twips(1800, 600, 1455, 285));
   money->setEnabled(false);
   PlacedLabel(QStringLiteral("Label3"), QStringLiteral("Coins"), Twips(120, 1080, 480, 255), area);
-  NumericBox* coins = fieldBox(2, Twips(600, 960, 615, 285));
+  NumericBox* coins = fieldBox(QStringLiteral("Text3"), Twips(600, 960, 615, 285));
   PlacedLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(1440, 1080, 375, 255), area);
-  NumericBox* hours = fieldBox(3, Twips(1920, 960, 375, 285));
-  NumericBox* minutes = fieldBox(4, Twips(2400, 960, 375, 285));
-  NumericBox* seconds = fieldBox(5, Twips(2880, 960, 375, 285));
+  NumericBox* hours = fieldBox(QStringLiteral("Text4"), Twips(1920, 960, 375, 285));
+  NumericBox* minutes = fieldBox(QStringLiteral("Text5"), Twips(2400, 960, 375, 285));
+  NumericBox* seconds = fieldBox(QStringLiteral("Text6"), Twips(2880, 960, 375, 285));
 
   QPushButton* sram = makeButton(QStringLiteral("Command1"),
                                  QStringLiteral("All Pok\u00e9mon Seen and Caught-Sram"), area);

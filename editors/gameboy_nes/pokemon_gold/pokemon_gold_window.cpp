@@ -64,11 +64,11 @@ PokemonGold::PokemonGold() : EditorWindow(Settings()) {
   PlacedLabel(QStringLiteral("Label1"), QStringLiteral("Pok\u00e9mon Fighting"),
               Twips(360, 360, 1335, 255), encounter);
   // Wide enough for the longest species name.
-  QWidget* species = makeControl(fields()[0], encounter);
+  QWidget* species = makeControl(QStringLiteral("Combo1"), encounter);
   species->setGeometry(Twips(1800, 240, 1470, 315));
   PlacedLabel(QStringLiteral("Label2"), QStringLiteral("Level"), Twips(360, 720, 855, 255),
               encounter);
-  QWidget* level = makeControl(fields()[1], encounter);
+  QWidget* level = makeControl(QStringLiteral("Text1"), encounter);
   PlaceControl(level, Twips(1800, 600, 1335, 285));
 
   QGroupBox* general = PlacedFrame(QStringLiteral("Frame2"), QStringLiteral("General"),
@@ -76,7 +76,7 @@ PokemonGold::PokemonGold() : EditorWindow(Settings()) {
   // The labels end where their boxes begin and above the next row.
   PlacedLabel(QStringLiteral("Label3"), QStringLiteral("Money"), Twips(360, 360, 720, 240),
               general);
-  QWidget* money = makeControl(fields()[2], general);
+  QWidget* money = makeControl(QStringLiteral("Text2"), general);
   PlaceControl(money, Twips(1080, 240, 2055, 285));
   PlacedLabel(QStringLiteral("Label4"), QStringLiteral("Time"), Twips(360, 720, 495, 240), general);
   // Three boxes beside "Time" that the user can neither focus nor edit.

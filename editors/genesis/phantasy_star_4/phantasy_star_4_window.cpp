@@ -72,7 +72,7 @@ PS4::PS4() : EditorWindow(Settings()) {
   auto* label = new QLabel(QStringLiteral("Money"));
   label->setObjectName(QStringLiteral("Label1"));
   label->setAutoFillBackground(false);
-  NumericBox* money = makeBox(fields()[0]);
+  NumericBox* money = makeBox(QStringLiteral("Text1"));
   label->setBuddy(money);
   grid->addWidget(label, 0, 0);
   grid->addWidget(money, 0, 1);
@@ -99,9 +99,13 @@ PS4Character::PS4Character(const Character& character, EditorWindow* owner)
   auto* grid = new QGridLayout;
   grid->setColumnStretch(1, 1);
   const std::vector<QLabel*> labels = AddFieldRows(this, grid);
-  for (size_t i = 0; i < labels.size(); ++i) {
-    labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    labels[i]->setText(QString::fromStdString(CharacterCaption(character, i)));
+  // The label beside box TextN is LabelN, with the caption of the record's N-th value.
+  for (QLabel* label : labels) {
+    for (size_t n = 1; n <= labels.size(); ++n) {
+      if (label->buddy()->objectName() != QStringLiteral("Text%1").arg(n)) continue;
+      label->setObjectName(QStringLiteral("Label%1").arg(n));
+      label->setText(QString::fromStdString(CharacterCaption(character, n - 1)));
+    }
   }
   layout->addLayout(grid);
   auto* buttons = new QHBoxLayout;

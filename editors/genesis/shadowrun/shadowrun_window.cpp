@@ -66,13 +66,14 @@ Shadowrun::Shadowrun() : EditorWindow(Settings()) {
   area->setFixedSize(Twips(0, 0, 4695, 5235).size());
   setCentralWidget(area);
 
+  // Stat i stands in box Text(i + 1) beside label Label(i + 1).
   std::vector<QWidget*> order;
   for (size_t i = 0; i < kStats.size(); ++i) {
     const QPoint at = RowOf(i);
     QLabel* label =
         PlacedLabel(QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(kStats[i].caption),
                     Twips(at.x(), at.y(), 855, 255), area);
-    QWidget* box = makeControl(fields()[i], area);
+    QWidget* box = makeControl(QStringLiteral("Text%1").arg(i + 1), area);
     box->setGeometry(Twips(at.x() + 960, at.y(), 975, 285));
     label->setBuddy(box);
     order.push_back(box);

@@ -30,6 +30,7 @@ constexpr Value kValues[] = {
     {"Intelligence", kByte, 99, 0x07, 0x07},
     {"Spirit", kByte, 99, 0x08, 0x08},
 };
+static_assert(std::size(kValues) == kValuesPerCharacter);
 constexpr size_t kLevel = 1;
 
 constexpr uint32_t kClassOffset = 0x21;  // line, tier, branch

@@ -54,6 +54,9 @@ inline constexpr std::array<Character, 3> kCharacters = {{
      zsnes::Ram7F(0xEDF2) + 2 * kRecordStride},
 }};
 
+// The values of a character's record, each in a box of its own.
+inline constexpr int kValuesPerCharacter = 11;
+
 // A character window's fields: Text1 to Text11 (Experience, Level, HP, Aval HP, MP, Aval MP,
 // Strength, Agility, Vitality, Intelligence, Spirit) and the class list Combo1. The level is
 // stored one below what is shown.

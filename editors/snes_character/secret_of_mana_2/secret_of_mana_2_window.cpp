@@ -89,7 +89,7 @@ SOMII::SOMII() : EditorWindow(Settings()) {
   // White at the top shading to black at the bottom.
   Background* background = SetBackground(this, GradientForm(1, 255, 0, 255, 0, 255, 0));
   auto* grid = new QGridLayout(background);
-  NumericBox* money = makeBox(fields()[0]);
+  NumericBox* money = makeBox(QStringLiteral("Text1"));
   grid->addWidget(MakeLabel(QStringLiteral("Label1"), QStringLiteral("Money"), money), 0, 0);
   grid->addWidget(money, 0, 1);
   grid->addWidget(makeButton("Command1", "Load", nullptr, [this] { chooseFile(); }), 1, 0);
@@ -111,18 +111,18 @@ SOMIICharacter::SOMIICharacter(const Character& character, EditorWindow* owner)
   auto* layout = new QVBoxLayout(central);
   auto* grid = new QGridLayout;
   grid->setColumnStretch(1, 1);
-  int row = 0;
-  for (const Field& f : fields()) {
-    if (f.shown != Shown::Box) continue;
-    NumericBox* b = makeBox(f);
-    grid->addWidget(
-        MakeLabel(QStringLiteral("Label%1").arg(row + 1), QString::fromStdString(f.label), b), row,
-        0);
+  // Box TextN and its label LabelN, one row each.
+  for (int row = 0; row < kValuesPerCharacter; ++row) {
+    const QString name = QStringLiteral("Text%1").arg(row + 1);
+    NumericBox* b = makeBox(name);
+    const Field* f = field(name);
+    grid->addWidget(MakeLabel(QStringLiteral("Label%1").arg(row + 1),
+                              f ? QString::fromStdString(f->label) : QString(), b),
+                    row, 0);
     grid->addWidget(b, row, 1);
-    ++row;
   }
   layout->addLayout(grid);
-  auto* classBox = qobject_cast<QComboBox*>(makeControl(fields().back()));
+  auto* classBox = qobject_cast<QComboBox*>(makeControl(QStringLiteral("Combo1")));
   classBox->setEditText(QStringLiteral("Class Change!"));
   layout->addWidget(classBox);
   auto* buttons = new QHBoxLayout;
@@ -154,20 +154,22 @@ SOMIISram::SOMIISram(EditorWindow* owner) : EditorWindow(SramSettings(), owner) 
   // White at the top shading to red at the bottom.
   Background* background = SetBackground(this, GradientForm(1, 255, 255, 255, 0, 255, 0));
   auto* grid = new QGridLayout(background);
-  constexpr int kPerCharacter = 11;
+  constexpr int kPerCharacter = kValuesPerCharacter;
   for (int c = 0; c < 3; ++c) {
     grid->addWidget(MakeLabel(QStringLiteral("Label%1").arg(3 * kPerCharacter + 1 + c),
                               QStringLiteral("Character %1").arg(c + 1)),
                     0, 2 * c, 1, 2);
   }
-  for (size_t i = 0; i < fields().size(); ++i) {
-    const int c = static_cast<int>(i) / kPerCharacter;
-    const int row = 1 + static_cast<int>(i) % kPerCharacter;
-    NumericBox* b = makeBox(fields()[i]);
-    grid->addWidget(
-        MakeLabel(QStringLiteral("Label%1").arg(i + 1), QString::fromStdString(SramCaption(i)), b),
-        row, 2 * c);
-    grid->addWidget(b, row, 2 * c + 1);
+  // Character c's value v stands in box Text(11c + v + 1), beside label Label(11c + v + 1).
+  for (int c = 0; c < 3; ++c) {
+    for (int v = 0; v < kPerCharacter; ++v) {
+      const int n = c * kPerCharacter + v + 1;
+      NumericBox* b = makeBox(QStringLiteral("Text%1").arg(n));
+      grid->addWidget(MakeLabel(QStringLiteral("Label%1").arg(n),
+                                QString::fromStdString(SramCaption(n - 1)), b),
+                      1 + v, 2 * c);
+      grid->addWidget(b, 1 + v, 2 * c + 1);
+    }
   }
   grid->addWidget(makeButton("Command1", "Load", nullptr, [this] { chooseFile(); }),
                   kPerCharacter + 1, 0, 1, 3);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <utility>
 
 #include "common/core/painters.h"
 #include "common/frame/background.h"
@@ -36,10 +37,17 @@ Bands Painted(const Gradient& g) {
   return GradientForm(1, g.red1, g.red2, g.green1, g.green2, g.blue1, g.blue2);
 }
 
-// Names the labels of the field rows in the fields' order.
-void NameLabels(const std::vector<QLabel*>& labels, std::initializer_list<int> numbers) {
-  size_t i = 0;
-  for (int n : numbers) labels.at(i++)->setObjectName(QStringLiteral("Label%1").arg(n));
+// Names the labels of the field rows after the boxes they stand beside: {box, label}.
+void NameLabels(const std::vector<QLabel*>& labels,
+                std::initializer_list<std::pair<const char*, const char*>> names) {
+  for (QLabel* label : labels) {
+    if (label == nullptr || label->buddy() == nullptr) continue;
+    for (const auto& [box, name] : names) {
+      if (label->buddy()->objectName() == QLatin1String(box)) {
+        label->setObjectName(QString::fromLatin1(name));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -73,7 +81,8 @@ SMRPG::SMRPG() : EditorWindow(Settings()) {
   Background* background = SetBackground(this, Painted(kMainBackground));
   auto* grid = new QGridLayout(background);
   grid->setColumnStretch(1, 1);
-  NameLabels(AddFieldRows(this, grid), {1, 2, 3});
+  NameLabels(AddFieldRows(this, grid),
+             {{"Text1", "Label1"}, {"Text2", "Label2"}, {"Text4", "Label3"}});
   int row = grid->rowCount();
   grid->addWidget(makeActionButton(QStringLiteral("Command3")), row++, 0, 1, 2);
   grid->addWidget(makeActionButton(QStringLiteral("Command4")), row++, 0, 1, 2);
@@ -94,7 +103,17 @@ SMRPGCharacter::SMRPGCharacter(const Character& character, EditorWindow* owner)
   Background* background = SetBackground(this, Painted(character.background));
   auto* grid = new QGridLayout(background);
   grid->setColumnStretch(1, 1);
-  NameLabels(AddFieldRows(this, grid), {3, 4, 1, 2, 5, 6, 7, 8, 9, 10, 11});
+  NameLabels(AddFieldRows(this, grid), {{"Text1", "Label3"},
+                                        {"Text2", "Label4"},
+                                        {"Text3", "Label1"},
+                                        {"Text4", "Label2"},
+                                        {"Text5", "Label5"},
+                                        {"Text6", "Label6"},
+                                        {"Text7", "Label7"},
+                                        {"Text8", "Label8"},
+                                        {"Text9", "Label9"},
+                                        {"Text10", "Label10"},
+                                        {"Text11", "Label11"}});
   // The experience box stands out in the colour of the buttons.
   NumericBox* experience = box(QStringLiteral("Text1"));
   QPalette palette = experience->palette();

@@ -18,6 +18,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("Illusion of Gaia");
 
+// The list of inventory slot k (from 1).
+QString SlotName(int k) {
+  return QStringLiteral("Combo%1").arg(k);
+}
+
 }  // namespace
 
 QString Illusion::AboutText() {
@@ -42,15 +47,17 @@ Illusion::Illusion()
   Background* background = SetBackground(this);
   auto* layout = new QVBoxLayout(background);
   auto* grid = new QGridLayout;
-  // Slots 1 to 8 down the left column, 9 to 16 down the right.
+  // Slots 1 to 8 down the left column, 9 to 16 down the right; slot k is list ComboK beside
+  // label LabelK.
   for (int k = 0; k < kSlots; ++k) {
-    const Field& f = fields()[k];
-    auto* label = new QLabel(QString::fromStdString(f.label));
+    const QString name = SlotName(k + 1);
+    QWidget* slot = makeControl(name);
+    const Field* f = field(name);
+    auto* label = new QLabel(f ? QString::fromStdString(f->label) : QString());
     label->setObjectName(QStringLiteral("Label%1").arg(k + 1));
-    QWidget* slot = makeControl(f);
     slot->setMinimumWidth(150);
     // Before any file is read each box shows its own name.
-    SetControlText(slot, QString::fromStdString(f.control));
+    SetControlText(slot, name);
     label->setBuddy(slot);
     const int column = k / 8 * 2;
     grid->addWidget(label, k % 8, column);
@@ -70,7 +77,9 @@ void Illusion::afterFormLoad() {
   // Red at the top to yellow at the bottom.
   static_cast<Background*>(centralWidget())->setBands(GradientForm(1, 255, 255, 0, 255, 0, 0));
   if (rememberedPath().isEmpty()) {
-    for (size_t i = 0; i < fields().size(); ++i) SetControlText(control(i), "Load File!");
+    for (int k = 1; k <= kSlots; ++k) {
+      SetControlText(findChild<QWidget*>(SlotName(k)), QStringLiteral("Load File!"));
+    }
   }
 }
 

@@ -40,16 +40,18 @@ TKOD::TKOD() : EditorWindow(Settings()) {
   setCentralWidget(central);
   auto* layout = new QVBoxLayout(central);
 
-  // A frame a player, side by side: each field's own name beside its box, top to bottom.
+  // A frame a player, side by side: each value's own name beside its box, top to bottom. Player
+  // p's value i stands in box Text(4p + i + 1) beside label Label(4p + i + 1).
   auto* players = new QHBoxLayout;
-  int n = 0;
+  constexpr int kPerPlayer = int(std::size(kValues));
   for (int p = 0; p < int(std::size(kPlayers)); ++p) {
     auto* frame = new QGroupBox(QString::fromUtf8(kPlayers[p]));
     frame->setObjectName(QStringLiteral("Frame%1").arg(p + 1));
     auto* grid = new QGridLayout(frame);
-    for (int i = 0; i < int(std::size(kValues)); ++i) {
-      QWidget* box = makeControl(fields()[n]);
-      grid->addWidget(MakeLabel(QStringLiteral("Label%1").arg(++n), kValues[i], box), i, 0);
+    for (int i = 0; i < kPerPlayer; ++i) {
+      const int n = p * kPerPlayer + i + 1;
+      QWidget* box = makeControl(QStringLiteral("Text%1").arg(n));
+      grid->addWidget(MakeLabel(QStringLiteral("Label%1").arg(n), kValues[i], box), i, 0);
       grid->addWidget(box, i, 1);
     }
     players->addWidget(frame);

@@ -54,10 +54,13 @@ MegaMan9::MegaMan9()
   auto* general = new QGroupBox(QStringLiteral("General"));
   general->setObjectName(QStringLiteral("Frame1"));
   auto* row = new QHBoxLayout(general);
-  for (int i = 0; i < 2; ++i) {
-    QWidget* box = makeControl(fields()[i]);
-    row->addWidget(MakeLabel(QStringLiteral("Label%1").arg(i + 1),
-                             QString::fromStdString(fields()[i].label), box));
+  // Lives in Text1 beside Label1, bolts in Text2 beside Label2.
+  for (int n = 1; n <= 2; ++n) {
+    const QString name = QStringLiteral("Text%1").arg(n);
+    QWidget* box = makeControl(name);
+    const Field* f = field(name);
+    row->addWidget(MakeLabel(QStringLiteral("Label%1").arg(n),
+                             f ? QString::fromStdString(f->label) : QString(), box));
     row->addWidget(box);
   }
   row->addWidget(makeActionButton(QStringLiteral("Command1")));
@@ -74,7 +77,10 @@ MegaMan9::MegaMan9()
   buster->setCheckState(Qt::PartiallyChecked);
   buster->setEnabled(false);
   grid->addWidget(buster, 0, 0);
-  for (int k = 1; k < 12; ++k) grid->addWidget(makeControl(fields()[k + 1]), k % 6, k / 6);
+  // The weapon in cell k (from 0, Check1 the buster's) is check box Check(k + 1).
+  for (int k = 1; k < 12; ++k) {
+    grid->addWidget(makeControl(QStringLiteral("Check%1").arg(k + 1)), k % 6, k / 6);
+  }
   layout->addWidget(weapons);
 
   auto* buttons = new QHBoxLayout;

@@ -58,15 +58,21 @@ MegaManX::MegaManX()
   // On the left, "General" above "Energy Tanks" (two columns, top to bottom).
   QGroupBox* general = Frame(QStringLiteral("Frame1"), QStringLiteral("General"));
   auto* lives = new QHBoxLayout(general);
-  QWidget* livesBox = makeControl(fields()[0]);
-  lives->addWidget(
-      MakeLabel(QStringLiteral("Label1"), QString::fromStdString(fields()[0].label), livesBox));
+  const QString livesName = QStringLiteral("Text1");
+  QWidget* livesBox = makeControl(livesName);
+  const Field* livesField = field(livesName);
+  lives->addWidget(MakeLabel(QStringLiteral("Label1"),
+                             livesField ? QString::fromStdString(livesField->label) : QString(),
+                             livesBox));
   lives->addWidget(livesBox);
   layout->addWidget(general, 0, 0);
 
   QGroupBox* tanks = Frame(QStringLiteral("Frame2"), QStringLiteral("Energy Tanks"));
   auto* tankGrid = new QGridLayout(tanks);
-  for (int k = 0; k < 4; ++k) tankGrid->addWidget(makeControl(fields()[k + 1]), k % 2, k / 2);
+  // Tanks 1 and 2 (Check1, Check2) in the first column, 3 and 4 in the second.
+  for (int k = 0; k < 4; ++k) {
+    tankGrid->addWidget(makeControl(QStringLiteral("Check%1").arg(k + 1)), k % 2, k / 2);
+  }
   layout->addWidget(tanks, 1, 0);
 
   // On the right, what a save fills while its box is checked.

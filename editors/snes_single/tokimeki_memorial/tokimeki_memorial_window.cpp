@@ -49,13 +49,14 @@ Tokimeki::Tokimeki() : EditorWindow(Settings()) {
   auto* layout = new QVBoxLayout(central);
   auto* stats = new QGroupBox(QStringLiteral("Stats"));
   stats->setObjectName(QStringLiteral("Frame1"));
-  // Three rows of three, each box under its label.
+  // Three rows of three, each box under its label: stat i in Text(i + 1) under Label(i + 1).
   auto* grid = new QGridLayout(stats);
   for (int i = 0; i < kStatCount; ++i) {
-    const Field& f = fields()[i];
-    auto* label = new QLabel(QString::fromStdString(f.label));
+    const QString name = QStringLiteral("Text%1").arg(i + 1);
+    const Field* f = field(name);
+    auto* label = new QLabel(f ? QString::fromStdString(f->label) : QString());
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    QWidget* box = makeControl(f);
+    QWidget* box = makeControl(name);
     label->setBuddy(box);
     grid->addWidget(label, i / 3 * 2, i % 3);
     grid->addWidget(box, i / 3 * 2 + 1, i % 3);

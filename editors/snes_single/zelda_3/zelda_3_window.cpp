@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <span>
 
 #include "common/frame/pictures.h"
 #include "editors/snes_single/zelda_3/zelda_3_access.h"
@@ -21,6 +22,23 @@ EditorSettings Settings() {
   s.refusalText = "Error Saving =(";
   return s;
 }
+
+// A control and its caption label: the caption in the grid cell given, the control after it.
+struct Placed {
+  const char* label;
+  const char* control;
+  int row;
+  int column;
+};
+// Bottles 1 and 2 on the left, 3 and 4 on the right; then money and small keys, bombs and arrows.
+constexpr Placed kCounts[] = {
+    {"Label1", "Combo1", 0, 0}, {"Label2", "Combo2", 1, 0}, {"Label3", "Combo3", 0, 2},
+    {"Label4", "Combo4", 1, 2}, {"Label5", "Text1", 2, 0},  {"Label6", "Text2", 2, 2},
+    {"Label7", "Text3", 3, 0},  {"Label8", "Text4", 3, 2},
+};
+// The three levels in one row, each shown by a label after its caption.
+constexpr Placed kLevels[] = {
+    {"Label9", "Label10", 0, 0}, {"Label11", "Label12", 0, 2}, {"Label13", "Label14", 0, 4}};
 
 }  // namespace
 
@@ -50,26 +68,23 @@ Zelda3::Zelda3() : EditorWindow(Settings()) {
   auto* central = new QWidget;
   setCentralWidget(central);
   auto* layout = new QVBoxLayout(central);
-  // The caption label of field i, in the cell before its control.
-  auto row = [this](QGridLayout* grid, int i, int label, int r, int c) {
-    const Field& f = fields()[i];
-    auto* caption = new QLabel(QString::fromStdString(f.label));
-    caption->setObjectName(QStringLiteral("Label%1").arg(label));
-    QWidget* control = makeControl(f);
-    caption->setBuddy(control);
-    grid->addWidget(caption, r, c);
-    grid->addWidget(control, r, c + 1);
+  // Each control with its field's caption in the cell before it.
+  auto place = [this](QGridLayout* grid, std::span<const Placed> cells) {
+    for (const Placed& p : cells) {
+      QWidget* control = makeControl(QString::fromLatin1(p.control));
+      const Field* f = field(QString::fromLatin1(p.control));
+      auto* caption = new QLabel(f ? QString::fromStdString(f->label) : QString());
+      caption->setObjectName(QString::fromLatin1(p.label));
+      caption->setBuddy(control);
+      grid->addWidget(caption, p.row, p.column);
+      grid->addWidget(control, p.row, p.column + 1);
+    }
   };
-  // Bottles 1 and 2 on the left, 3 and 4 on the right; then money and small keys, bombs and
-  // arrows: captions Label1 to Label8.
   auto* grid = new QGridLayout;
-  for (int i = 0; i < 4; ++i) row(grid, i, i + 1, i % 2, i / 2 * 2);
-  for (int i = 4; i < 8; ++i) row(grid, i, i + 1, i / 2, i % 2 * 2);
+  place(grid, kCounts);
   layout->addLayout(grid);
-  // The three level labels, each after its caption: Label9 "Sword Level" before Label10, and so
-  // on.
   auto* levels = new QGridLayout;
-  for (int i = 8; i < 11; ++i) row(levels, i, 2 * i - 7, 0, (i - 8) * 2);
+  place(levels, kLevels);
   layout->addLayout(levels);
   auto* toggles = new QHBoxLayout;
   toggles->addWidget(makeActionButton(QStringLiteral("Command1")));
