@@ -398,6 +398,11 @@ const Field* EditorWindow::field(const QString& control) const {
   return nullptr;
 }
 
+QString EditorWindow::fieldLabel(const QString& control) const {
+  const Field* f = field(control);
+  return f ? Q(f->label) : QString();
+}
+
 QWidget* EditorWindow::makeControl(const QString& control, QWidget* parent) {
   if (const Field* f = field(control)) return makeControl(*f, parent);
   layoutProblems_.push_back(control + QStringLiteral(" is placed but no field has it"));

@@ -241,6 +241,8 @@ class EditorWindow : public QMainWindow, public Loadable {
   NumericBox* makeBox(const QString& control, QWidget* parent = nullptr);
   // The field whose control is named `control`, or nullptr.
   const Field* field(const QString& control) const;
+  // What the user reads beside that control: its field's label (empty when no field has it).
+  QString fieldLabel(const QString& control) const;
   NumericBox* box(const QString& control) const;
   // The control bound to field i (after the window is loaded).
   QWidget* control(size_t i) const;

@@ -115,10 +115,7 @@ SOMIICharacter::SOMIICharacter(const Character& character, EditorWindow* owner)
   for (int row = 0; row < kValuesPerCharacter; ++row) {
     const QString name = QStringLiteral("Text%1").arg(row + 1);
     NumericBox* b = makeBox(name);
-    const Field* f = field(name);
-    grid->addWidget(MakeLabel(QStringLiteral("Label%1").arg(row + 1),
-                              f ? QString::fromStdString(f->label) : QString(), b),
-                    row, 0);
+    grid->addWidget(MakeLabel(QStringLiteral("Label%1").arg(row + 1), fieldLabel(name), b), row, 0);
     grid->addWidget(b, row, 1);
   }
   layout->addLayout(grid);

@@ -52,8 +52,7 @@ Illusion::Illusion()
   for (int k = 0; k < kSlots; ++k) {
     const QString name = SlotName(k + 1);
     QWidget* slot = makeControl(name);
-    const Field* f = field(name);
-    auto* label = new QLabel(f ? QString::fromStdString(f->label) : QString());
+    auto* label = new QLabel(fieldLabel(name));
     label->setObjectName(QStringLiteral("Label%1").arg(k + 1));
     slot->setMinimumWidth(150);
     // Before any file is read each box shows its own name.

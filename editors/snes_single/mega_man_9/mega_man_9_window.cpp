@@ -58,9 +58,7 @@ MegaMan9::MegaMan9()
   for (int n = 1; n <= 2; ++n) {
     const QString name = QStringLiteral("Text%1").arg(n);
     QWidget* box = makeControl(name);
-    const Field* f = field(name);
-    row->addWidget(MakeLabel(QStringLiteral("Label%1").arg(n),
-                             f ? QString::fromStdString(f->label) : QString(), box));
+    row->addWidget(MakeLabel(QStringLiteral("Label%1").arg(n), fieldLabel(name), box));
     row->addWidget(box);
   }
   row->addWidget(makeActionButton(QStringLiteral("Command1")));

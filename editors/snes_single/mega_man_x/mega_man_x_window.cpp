@@ -60,10 +60,7 @@ MegaManX::MegaManX()
   auto* lives = new QHBoxLayout(general);
   const QString livesName = QStringLiteral("Text1");
   QWidget* livesBox = makeControl(livesName);
-  const Field* livesField = field(livesName);
-  lives->addWidget(MakeLabel(QStringLiteral("Label1"),
-                             livesField ? QString::fromStdString(livesField->label) : QString(),
-                             livesBox));
+  lives->addWidget(MakeLabel(QStringLiteral("Label1"), fieldLabel(livesName), livesBox));
   lives->addWidget(livesBox);
   layout->addWidget(general, 0, 0);
 

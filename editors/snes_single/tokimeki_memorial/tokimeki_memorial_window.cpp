@@ -53,8 +53,7 @@ Tokimeki::Tokimeki() : EditorWindow(Settings()) {
   auto* grid = new QGridLayout(stats);
   for (int i = 0; i < kStatCount; ++i) {
     const QString name = QStringLiteral("Text%1").arg(i + 1);
-    const Field* f = field(name);
-    auto* label = new QLabel(f ? QString::fromStdString(f->label) : QString());
+    auto* label = new QLabel(fieldLabel(name));
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     QWidget* box = makeControl(name);
     label->setBuddy(box);

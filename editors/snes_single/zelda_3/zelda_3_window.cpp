@@ -72,8 +72,7 @@ Zelda3::Zelda3() : EditorWindow(Settings()) {
   auto place = [this](QGridLayout* grid, std::span<const Placed> cells) {
     for (const Placed& p : cells) {
       QWidget* control = makeControl(QString::fromLatin1(p.control));
-      const Field* f = field(QString::fromLatin1(p.control));
-      auto* caption = new QLabel(f ? QString::fromStdString(f->label) : QString());
+      auto* caption = new QLabel(fieldLabel(QString::fromLatin1(p.control)));
       caption->setObjectName(QString::fromLatin1(p.label));
       caption->setBuddy(control);
       grid->addWidget(caption, p.row, p.column);
