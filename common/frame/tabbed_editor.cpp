@@ -105,7 +105,7 @@ void TabbedEditor::layOut(const TabbedEditorDesign& design) {
     if (!design.spreadRows) grid->setAlignment(Qt::AlignTop);
   }
 
-  if (design.buttonsBeforeSave) fillGeneralPage(design);
+  if (design.generalFirst) fillGeneralPage(design);
   auto* buttons = new QHBoxLayout;
   if (design.buttonRow == ButtonRow::Right) buttons->addStretch(1);
   for (const QString& action : design.rowButtons) buttons->addWidget(makeActionButton(action));
@@ -115,7 +115,7 @@ void TabbedEditor::layOut(const TabbedEditorDesign& design) {
                                 [this] { cancel(); }));
   if (design.buttonRow == ButtonRow::Left) buttons->addStretch(1);
   column->addLayout(buttons);
-  if (!design.buttonsBeforeSave) fillGeneralPage(design);
+  if (!design.generalFirst) fillGeneralPage(design);
 }
 
 void TabbedEditor::fillGeneralPage(const TabbedEditorDesign& design) {

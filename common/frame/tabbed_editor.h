@@ -68,8 +68,9 @@ struct TabbedEditorDesign {
   QString titleName = QStringLiteral("Label1");
   int titleColumns = -1;
   int buttonColumns = -1;
-  // Tab reaches the General page's buttons before "Save!" and "Cancel" (else after them).
-  bool buttonsBeforeSave = false;
+  // The General page is filled before "Save!" and "Cancel" are made, so Tab reaches its buttons
+  // first (else after them).
+  bool generalFirst = false;
   QPixmap picture;
   QRect pictureCell;
   // Object names for the labels of a row of fields: {control, its label's name}.

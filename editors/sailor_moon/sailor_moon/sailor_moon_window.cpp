@@ -39,6 +39,7 @@ TabbedEditorDesign Design() {
       .tabs = GeneralAndNamesOf(kCharacters),
       // The General page's title stands above its two boxes.
       .title = kGameTitle,
+      .generalFirst = true,
       .aboutTitle = QStringLiteral("Sailor Moon RPG Quorvel"),
       .aboutLines =
           {

@@ -24,7 +24,7 @@ TabbedEditorDesign Design() {
       .buttons = {QStringLiteral("Command4"), QStringLiteral("Command3")},
       .titleName = QString(),
       .buttonColumns = 2,
-      .buttonsBeforeSave = true,
+      .generalFirst = true,
       .picture = portrait,
       .pictureCell = QRect(0, -1, 2, 1),
       .spreadRows = true,
