@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 #include "common/frame/background.h"
+#include "common/frame/numeric_box.h"
 #include "common/frame/pictures.h"
 
 namespace sx {
@@ -122,6 +124,17 @@ void TabbedEditor::fillGeneralPage(const TabbedEditorDesign& design) {
   if (design.title.isEmpty()) return;
   QGridLayout* general = pages_.layouts[0];
   AddPageTitle(general, design.title, design.titleColumns)->setObjectName(design.titleName);
+  for (const NoteRow& r : design.noteRows) {
+    const int row = general->rowCount();
+    QLabel* label = MakeLabel(r.label, r.caption);
+    auto* box = new QLineEdit(design.note);
+    box->setObjectName(r.box);
+    box->setEnabled(false);
+    FitText(box, box->text());
+    general->addWidget(label, row, 0);
+    general->addWidget(box, row, 1);
+    general->addWidget(makeActionButton(r.button), row, 2);
+  }
   for (const QString& control : design.buttons) {
     // Across the page, so a wide caption widens the free room rather than the labels' column.
     general->addWidget(makeActionButton(control), general->rowCount(), 0, 1,

@@ -28,6 +28,15 @@ enum class ButtonRow : uint8_t {
   Wide,   // across the window, sharing its width
 };
 
+// A row of the General page for a value the window never reads but only writes by its action
+// button: a label, a disabled box that says so, and the button.
+struct NoteRow {
+  QString label;    // its object name ("Label2")
+  QString caption;  // "Money"
+  QString box;      // the box's object name ("Text1")
+  QString button;   // the action's control ("Command3")
+};
+
 // An item of the More menu: another window of the editor.
 struct MenuLink {
   QString item;     // "MenuMorePart2"
@@ -36,8 +45,8 @@ struct MenuLink {
 };
 
 // A window laid out by hand: the tab strip fills the window's client area, each page holds a
-// panel that stays where it stands in the window whichever page is shown, and the panel's rows
-// stand one under the other. Places are in twips.
+// panel that stays where it stands in the window whichever page is shown, and the panel holds
+// the grid's cells a row each, one under the other. Places (the buttons' too) are in twips.
 struct PlacedPages {
   QSize area;         // the client area ("ClientArea")
   QRect panel;        // a page's panel, in the window
@@ -60,8 +69,8 @@ struct TabbedEditorDesign {
   QStringList tabs;  // "General", then one per character (see GeneralAnd); or the characters'
 
   // The General page (page 0), when the design gives it a title: the title in large letters
-  // across `titleColumns` columns (-1: all), then the page's fields a row each, then its action
-  // buttons one a row across `buttonColumns` columns, then its picture (Image1) in the given
+  // across `titleColumns` columns (-1: all), then the page's fields a row each and its note rows,
+  // then its action buttons one a row across `buttonColumns` columns, then its picture (Image1) in the given
   // cell (x: column, y: row, -1 below the rest; width and height: columns and rows).
   QString title;
   QStringList buttons;
@@ -73,13 +82,16 @@ struct TabbedEditorDesign {
   bool generalFirst = false;
   QPixmap picture;
   QRect pictureCell;
+  // Rows below the title and the fields, before the buttons, each with the same note.
+  std::vector<NoteRow> noteRows;
+  QString note;
   // Object names for the labels of a row of fields: {control, its label's name}.
   std::vector<std::pair<QString, QString>> labelNames;
 
   // The pages from grid.firstPage on, laid out as the grid says (no groups: a row a field).
   FieldGrid grid;
-  // The rows of the pages without a title spread down the whole page (else they stand at its
-  // top, as the General page's always do).
+  // Each page's rows spread down the whole page (else they stand at its top, as the General
+  // page's always do).
   bool spreadRows = false;
 
   QString aboutTitle;

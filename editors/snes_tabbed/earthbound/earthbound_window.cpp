@@ -30,7 +30,7 @@ const FieldGrid& CharacterPage() {
 }
 
 // Carriage returns alone between the lines, but a full line break after the author's line.
-QString AboutText() {
+QString About() {
   const QString cr = QStringLiteral("\r");
   return QStringLiteral("This was a request.  I haven't tested it much, but it") + cr +
          QStringLiteral("should work.  This editor was made possible because of") + cr +
@@ -54,7 +54,7 @@ TabbedEditorDesign Design() {
       .tabs = TabCaptions(CountedNames("Character", kCharacters)),
       .grid = CharacterPage(),
       .aboutTitle = kAboutTitle,
-      .aboutText = AboutText(),
+      .aboutText = About(),
       // No Limit item: nothing here is held to a maximum.
       .fileItems = {.limit = false},
       .rowButtons = {QStringLiteral("Command3")},
