@@ -76,8 +76,7 @@ void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const Field
         }
         cells->addWidget(label, r, first);
         for (qsizetype b = 0; b < cell.controls.size(); ++b) {
-          QWidget* control =
-              window->makeControl(ControlOnPage(layout, cell.controls[b], page));
+          QWidget* control = window->makeControl(ControlOnPage(layout, cell.controls[b], page));
           if (b == 0) label->setBuddy(control);
           const int column = first + 1 + 2 * static_cast<int>(b);
           if (b > 0) {

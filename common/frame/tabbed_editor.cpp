@@ -98,7 +98,8 @@ void TabbedEditor::layOut(const TabbedEditorDesign& design) {
   setCentralWidget(central);
   auto* column = new QVBoxLayout(central);
   // The picture stands whole at the top left, the pages beside it.
-  if (!design.background.isNull()) column->setContentsMargins(design.background.width() + 9, 9, 9, 9);
+  if (!design.background.isNull())
+    column->setContentsMargins(design.background.width() + 9, 9, 9, 9);
   pages_ = BuildFieldPages(this, design.tabs, nullptr,
                            design.grid.groups.empty() ? nullptr : &design.grid);
   column->addWidget(pages_.tabs);
@@ -111,8 +112,8 @@ void TabbedEditor::layOut(const TabbedEditorDesign& design) {
   auto* buttons = new QHBoxLayout;
   if (design.buttonRow == ButtonRow::Right) buttons->addStretch(1);
   for (const QString& action : design.rowButtons) buttons->addWidget(makeActionButton(action));
-  buttons->addWidget(makeButton(QStringLiteral("Command1"), QStringLiteral("Save!"), nullptr,
-                                [this] { save(); }));
+  buttons->addWidget(
+      makeButton(QStringLiteral("Command1"), QStringLiteral("Save!"), nullptr, [this] { save(); }));
   buttons->addWidget(makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), nullptr,
                                 [this] { cancel(); }));
   if (design.buttonRow == ButtonRow::Left) buttons->addStretch(1);
@@ -137,8 +138,7 @@ void TabbedEditor::fillGeneralPage(const TabbedEditorDesign& design) {
   }
   for (const QString& control : design.buttons) {
     // Across the page, so a wide caption widens the free room rather than the labels' column.
-    general->addWidget(makeActionButton(control), general->rowCount(), 0, 1,
-                       design.buttonColumns);
+    general->addWidget(makeActionButton(control), general->rowCount(), 0, 1, design.buttonColumns);
   }
   if (!design.picture.isNull()) {
     auto* image = new QLabel;
@@ -180,9 +180,9 @@ void TabbedEditor::place(const TabbedEditorDesign& design) {
           const QRect& b = placed.box;
           PlacedLabel({}, cell.label, Twips(l.x(), l.y() + step, l.width(), l.height()), panel);
           for (const QString& control : cell.controls) {
-            PlaceControl(makeControl(ControlOnPage(design.grid, control, static_cast<int>(k)),
-                                     panel),
-                         Twips(b.x(), b.y() + step, b.width(), b.height()));
+            PlaceControl(
+                makeControl(ControlOnPage(design.grid, control, static_cast<int>(k)), panel),
+                Twips(b.x(), b.y() + step, b.width(), b.height()));
           }
           step += placed.rowStep;
         }

@@ -48,11 +48,11 @@ struct MenuLink {
 // panel that stays where it stands in the window whichever page is shown, and the panel holds
 // the grid's cells a row each, one under the other. Places (the buttons' too) are in twips.
 struct PlacedPages {
-  QSize area;         // the client area ("ClientArea")
-  QRect panel;        // a page's panel, in the window
-  QRect label;        // the first row's label, in the panel
-  QRect box;          // ... and its box
-  int rowStep = 0;    // from one row to the next
+  QSize area;       // the client area ("ClientArea")
+  QRect panel;      // a page's panel, in the window
+  QRect label;      // the first row's label, in the panel
+  QRect box;        // ... and its box
+  int rowStep = 0;  // from one row to the next
   EditorWindow::PlacedButton save;
   EditorWindow::PlacedButton cancel;
   bool snugTabs = false;  // less room beside the tabs' captions, so more stand in one row
@@ -70,8 +70,8 @@ struct TabbedEditorDesign {
 
   // The General page (page 0), when the design gives it a title: the title in large letters
   // across `titleColumns` columns (-1: all), then the page's fields a row each and its note rows,
-  // then its action buttons one a row across `buttonColumns` columns, then its picture (Image1) in the given
-  // cell (x: column, y: row, -1 below the rest; width and height: columns and rows).
+  // then its action buttons one a row across `buttonColumns` columns, then its picture (Image1) in
+  // the given cell (x: column, y: row, -1 below the rest; width and height: columns and rows).
   QString title;
   QStringList buttons;
   QString titleName = QStringLiteral("Label1");

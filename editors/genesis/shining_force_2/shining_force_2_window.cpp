@@ -26,18 +26,17 @@ EditorSettings Settings(const Part& part) {
 // A page's rows, one under the other; its controls are numbered on from page to page, Text1 to
 // Text9 on the first.
 const FieldGrid& CharacterPage() {
-  static const FieldGrid grid{
-      .firstPage = 0,
-      .groups = {{.rows = {{{"Level", {"Text1"}}},
-                           {{"Hp", {"Text2"}}},
-                           {{"Max HP", {"Text3"}}},
-                           {{"MP", {"Text4"}}},
-                           {{"Max MP", {"Text5"}}},
-                           {{"Attack", {"Text6"}}},
-                           {{"Defense", {"Text7"}}},
-                           {{"Agility", {"Text8"}}},
-                           {{"Movement", {"Text9"}}}}}},
-      .pageStep = kPageFields};
+  static const FieldGrid grid{.firstPage = 0,
+                              .groups = {{.rows = {{{"Level", {"Text1"}}},
+                                                   {{"Hp", {"Text2"}}},
+                                                   {{"Max HP", {"Text3"}}},
+                                                   {{"MP", {"Text4"}}},
+                                                   {{"Max MP", {"Text5"}}},
+                                                   {{"Attack", {"Text6"}}},
+                                                   {{"Defense", {"Text7"}}},
+                                                   {{"Agility", {"Text8"}}},
+                                                   {{"Movement", {"Text9"}}}}}},
+                              .pageStep = kPageFields};
   return grid;
 }
 

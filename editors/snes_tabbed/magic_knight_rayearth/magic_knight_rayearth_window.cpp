@@ -12,17 +12,18 @@ namespace {
 const FieldGrid& CharacterPage() {
   static const FieldGrid grid{
       .firstPage = 1,
-      .groups = {
-          {.rows = {{{"Level", {"Text2"}}, {"HP", {"Text4", "Text5"}}},
-                    {{"Level Up Exp", {"Text3"}}, {"MP", {"Text6", "Text7"}}}}},
-          {.rows = {{{"Attack", {"Text8"}}},
-                    {{"Defense", {"Text9"}}},
-                    {{"Power", {"Text10"}}},
-                    {{"Stamina", {"Text11"}}},
-                    {{"Agility", {"Text12"}}},
-                    {{"Wisdom", {"Text13"}}},
-                    {{"Will", {"Text14"}}}}},
-      },
+      .groups =
+          {
+              {.rows = {{{"Level", {"Text2"}}, {"HP", {"Text4", "Text5"}}},
+                        {{"Level Up Exp", {"Text3"}}, {"MP", {"Text6", "Text7"}}}}},
+              {.rows = {{{"Attack", {"Text8"}}},
+                        {{"Defense", {"Text9"}}},
+                        {{"Power", {"Text10"}}},
+                        {{"Stamina", {"Text11"}}},
+                        {{"Agility", {"Text12"}}},
+                        {{"Wisdom", {"Text13"}}},
+                        {{"Will", {"Text14"}}}}},
+          },
       .pageStep = kPageFields};
   return grid;
 }

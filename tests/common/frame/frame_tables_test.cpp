@@ -789,7 +789,8 @@ TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
     static const FieldGrid grid{.firstPage = 1,
                                 .groups = {{.frame = "Frame1",
                                             .caption = "General",
-                                            .rows = {{{"HP", {"Text3", "Text4"}, "Label3", "Label4"}}}},
+                                            .rows = {{{"HP", {"Text3", "Text4"}, "Label3",
+                                                       "Label4"}}}},
                                            {.rows = {{{"Level", {"Text2"}}}}}}};
     FieldPages pages = BuildFieldPages(e, {"General", "A", "B"}, nullptr, &grid);
     e->setCentralWidget(pages.tabs);
