@@ -3,11 +3,8 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/frame/editor_window.h"
@@ -42,11 +39,15 @@ std::vector<QLabel*> AddFieldRows(EditorWindow* window, QGridLayout* grid, int p
   return labels;
 }
 
+QString ControlOnPage(const FieldGrid& grid, const QString& control, int page) {
+  if (grid.pageStep == 0) return QStringLiteral("%1_%2").arg(control).arg(page);
+  qsizetype digits = control.size();
+  while (digits > 0 && control[digits - 1].isDigit()) --digits;
+  const int number = control.mid(digits).toInt() + grid.pageStep * (page - grid.firstPage);
+  return control.left(digits) + QString::number(number);
+}
+
 void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const FieldGrid& layout) {
-  std::vector<const Field*> onPage;
-  for (const Field& f : window->fields()) {
-    if (f.page == page) onPage.push_back(&f);
-  }
   for (const FieldGroup& group : layout.groups) {
     QWidget* holder = nullptr;
     if (group.frame.isEmpty()) {
@@ -59,9 +60,9 @@ void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const Field
     auto* cells = new QGridLayout(holder);
     // Each cell takes a label column and, per box, a box column (with a separator column before
     // every box but the first), so the cells of one column line up from row to row.
-    size_t boxes = 1;
+    qsizetype boxes = 1;
     for (const auto& row : group.rows) {
-      for (const FieldCell& cell : row) boxes = std::max(boxes, cell.fields.size());
+      for (const FieldCell& cell : row) boxes = std::max(boxes, cell.controls.size());
     }
     const int width = static_cast<int>(2 * boxes);
     for (int r = 0; r < static_cast<int>(group.rows.size()); ++r) {
@@ -74,10 +75,8 @@ void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const Field
           label->setObjectName(QStringLiteral("%1_%2").arg(cell.name).arg(page));
         }
         cells->addWidget(label, r, first);
-        for (size_t b = 0; b < cell.fields.size(); ++b) {
-          const int index = cell.fields[b];
-          if (index < 0 || static_cast<size_t>(index) >= onPage.size()) continue;
-          QWidget* control = window->makeControl(*onPage[static_cast<size_t>(index)]);
+        for (qsizetype b = 0; b < cell.controls.size(); ++b) {
+          QWidget* control = window->makeControl(ControlOnPage(layout, cell.controls[b], page));
           if (b == 0) label->setBuddy(control);
           const int column = first + 1 + 2 * static_cast<int>(b);
           if (b > 0) {
@@ -90,7 +89,7 @@ void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const Field
           // A cell with fewer boxes than the widest of its group spreads its last box over
           // the columns it leaves empty, so a wide single box (a list) does not push apart
           // the pairs above and below it.
-          const bool last = b + 1 == cell.fields.size();
+          const bool last = b + 1 == cell.controls.size();
           const int span = last ? width - (column - first) : 1;
           cells->addWidget(control, r, column, 1, span);
         }
@@ -146,26 +145,6 @@ FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions, QW
     result.layouts.push_back(grid);
   }
   return result;
-}
-
-FieldPages BuildTabbedEditor(EditorWindow* window, const QStringList& captions,
-                             const FieldGrid* layout, const QStringList& actionButtons) {
-  auto* central = new QWidget;
-  window->setCentralWidget(central);
-  auto* column = new QVBoxLayout(central);
-  FieldPages pages = BuildFieldPages(window, captions, nullptr, layout);
-  column->addWidget(pages.tabs);
-  // Every page's rows stand at its top, however few they are.
-  for (QGridLayout* grid : pages.layouts) grid->setAlignment(Qt::AlignTop);
-  auto* buttons = new QHBoxLayout;
-  for (const QString& action : actionButtons) buttons->addWidget(window->makeActionButton(action));
-  buttons->addWidget(window->makeButton(QStringLiteral("Command1"), QStringLiteral("Save!"),
-                                        nullptr, [window] { window->save(); }));
-  buttons->addWidget(window->makeButton(QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                                        nullptr, [window] { window->cancel(); }));
-  buttons->addStretch(1);
-  column->addLayout(buttons);
-  return pages;
 }
 
 }  // namespace sx

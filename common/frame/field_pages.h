@@ -16,12 +16,12 @@ namespace sx {
 
 class EditorWindow;
 
-// One cell of a page grid: a label, then the boxes of one or more of the page's fields (counted
-// from the page's first field in table order) with the grid's separator between them, as in
-// "HP [120] / [150]".
+// One cell of a page grid: a label, then the boxes of one or more of the page's fields, named by
+// their controls, with the grid's separator between them, as in "HP [120] / [150]".
 struct FieldCell {
   QString label;
-  std::vector<int> fields;
+  // The controls it places, as the grid names them (see FieldGrid).
+  QStringList controls;
   // The object names of its label and of the separator before its second box, as elements of
   // control arrays: "<name>_<page>". Empty: left unnamed.
   QString name;
@@ -41,7 +41,15 @@ struct FieldGrid {
   int firstPage = 1;
   std::vector<FieldGroup> groups;
   QString separator = QStringLiteral("/");
+  // How the cells' names become a page's controls. Without a step a cell names control arrays:
+  // "Text3" places element "Text3_<page>". With one it names numbered controls as they are on
+  // the first page, and each later page's numbers run `pageStep` further: with a step of 13,
+  // "Text2" on the first page is "Text15" on the next.
+  int pageStep = 0;
 };
+
+// The name of the control a grid's cell names on the given page.
+QString ControlOnPage(const FieldGrid& grid, const QString& control, int page);
 
 struct FieldPages {
   QTabWidget* tabs = nullptr;         // "TabStrip1"
@@ -61,12 +69,6 @@ QStringList TabCaptions(const std::vector<std::string>& names);
 FieldPages BuildFieldPages(EditorWindow* window, const QStringList& captions,
                            QWidget* parent = nullptr, const FieldGrid* layout = nullptr);
 
-// A tabbed editor window's whole face: the pages above a row of buttons, the given action
-// buttons first, then "Save!" (Command1) and "Cancel" (Command2).
-FieldPages BuildTabbedEditor(EditorWindow* window, const QStringList& captions,
-                             const FieldGrid* layout = nullptr,
-                             const QStringList& actionButtons = {});
-
 // A page's title in large letters, above its fields, across the given number of columns (-1:
 // all of them).
 QLabel* AddPageTitle(QGridLayout* grid, const QString& title, int columns = -1);
@@ -80,8 +82,8 @@ QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* buddy
 // which carries its own, so a window can name them and change their captions.
 std::vector<QLabel*> AddFieldRows(EditorWindow* window, QGridLayout* grid, int page = 0);
 
-// Adds the groups of a grid, with a control for each field of the page that a cell names, below
-// what the given grid already holds.
+// Adds the groups of a grid, with the controls its cells name on the page, below what the given
+// grid already holds.
 void AddFieldGrid(EditorWindow* window, QGridLayout* grid, int page, const FieldGrid& layout);
 
 }  // namespace sx

@@ -19,17 +19,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Final Fantasy I");
 
-EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("FinalFantasyISaveGameEditor");
-  s.fileKind = QStringLiteral("Nesticle Savestates (*.sta)");
-  s.filePattern = QStringLiteral("*.st*");
-  s.gameTitle = kTitle;
-  s.reading = NumberReading::RoundHalfEven;
-  s.fileSize = kReadEnd;
-  return s;
-}
-
 // Every page: a "General" frame with the name, HP over its maximum and the experience, then
 // level, class and next level; below it a "Stats" frame, three rows of three.
 const FieldGrid& CharacterPage() {
@@ -37,58 +26,65 @@ const FieldGrid& CharacterPage() {
                               .groups = {
                                   {.frame = "Frame1",
                                    .caption = "General",
-                                   .rows = {{{"Name", {kName}, "Label1"},
-                                             {"HP", {kHp, kMaxHp}, "Label2", "Label3"},
-                                             {"EXP", {kExperience}, "Label4"}},
-                                            {{"Level", {kLevel}, "Label6"},
-                                             {"Class", {kClass}, "Label5"},
-                                             {"Next Level", {kNextLevel}, "Label7"}}}},
+                                   .rows = {{{"Name", {"Text1"}, "Label1"},
+                                             {"HP", {"Text2", "Text3"}, "Label2", "Label3"},
+                                             {"EXP", {"Text4"}, "Label4"}},
+                                            {{"Level", {"Text5"}, "Label6"},
+                                             {"Class", {"Combo1"}, "Label5"},
+                                             {"Next Level", {"Text6"}, "Label7"}}}},
                                   {.frame = "Frame2",
                                    .caption = "Stats",
-                                   .rows = {{{"Strength", {kStrength}, "Label8"},
-                                             {"Speed", {kSpeed}, "Label9"},
-                                             {"Intelligence", {kIntelligence}, "Label10"}},
-                                            {{"Stamina", {kStamina}, "Label11"},
-                                             {"Luck", {kLuck}, "Label12"},
-                                             {"Damage", {kDamage}, "Label13"}},
-                                            {{"Hit %", {kHit}, "Label14"},
-                                             {"Absorb", {kAbsorb}, "Label15"},
-                                             {"Evade %", {kEvade}, "Label16"}}}},
+                                   .rows = {{{"Strength", {"Text7"}, "Label8"},
+                                             {"Speed", {"Text8"}, "Label9"},
+                                             {"Intelligence", {"Text9"}, "Label10"}},
+                                            {{"Stamina", {"Text10"}, "Label11"},
+                                             {"Luck", {"Text11"}, "Label12"},
+                                             {"Damage", {"Text12"}, "Label13"}},
+                                            {{"Hit %", {"Text13"}, "Label14"},
+                                             {"Absorb", {"Text14"}, "Label15"},
+                                             {"Evade %", {"Text15"}, "Label16"}}}},
                               }};
   return grid;
 }
 
-}  // namespace
-
-QString FFI::AboutText() {
-  const QStringList lines = {
-      QStringLiteral("This program can only do Zsnes Savestate files so far"),
-      QStringLiteral("It does: Level, HP, AP, Strength, Stanima, Agility,"),
-      QStringLiteral("Offense, Defense, Vigor, Wisdom, and Luck."),
-      QStringLiteral("I will add a money editor later.  Maybe Item Editor!"),
-      QString(),
-      QStringLiteral("Thanks to the first tester, who found where the four"),
-      QStringLiteral("heroes keep their names and how the tiles spell them,"),
-      QStringLiteral("to the second, who wrote down every class code,"),
-      QStringLiteral("and to the third, who played through with this editor"),
-      QStringLiteral("open and told me what broke."),
-      QString(),
-      kMadeByLine,
-      kUpdatesLine,
+TabbedEditorDesign Design() {
+  EditorSettings s;
+  s.role.config = QStringLiteral("FinalFantasyISaveGameEditor");
+  s.fileKind = QStringLiteral("Nesticle Savestates (*.sta)");
+  s.filePattern = QStringLiteral("*.st*");
+  s.gameTitle = kTitle;
+  s.reading = NumberReading::RoundHalfEven;
+  s.fileSize = kReadEnd;
+  return {
+      .windowClass = QStringLiteral("FFI"),
+      .caption = QStringLiteral("Final Fantasy I v1.0"),
+      .iconLetters = QStringLiteral("F1"),
+      .iconColor = QColor(40, 80, 200),
+      .settings = s,
+      .fields = Fields(),
+      .tabs = TabCaptions(CountedNames("Character", kCharacters)),
+      .grid = CharacterPage(),
+      // Limit is there and can be checked and cleared, but no box has a maximum to hold.
+      .aboutTitle = kTitle,
+      .aboutLines =
+          {
+              QStringLiteral("This program can only do Zsnes Savestate files so far"),
+              QStringLiteral("It does: Level, HP, AP, Strength, Stanima, Agility,"),
+              QStringLiteral("Offense, Defense, Vigor, Wisdom, and Luck."),
+              QStringLiteral("I will add a money editor later.  Maybe Item Editor!"),
+              QString(),
+              QStringLiteral("Thanks to the first tester, who found where the four"),
+              QStringLiteral("heroes keep their names and how the tiles spell them,"),
+              QStringLiteral("to the second, who wrote down every class code,"),
+              QStringLiteral("and to the third, who played through with this editor"),
+              QStringLiteral("open and told me what broke."),
+          },
   };
-  return lines.join(QStringLiteral("\r\n"));
 }
 
-FFI::FFI() : EditorWindow(Settings()) {
-  setObjectName(QStringLiteral("FFI"));
-  setWindowTitle(QStringLiteral("Final Fantasy I v1.0"));
-  setWindowIcon(LetterIcon(QStringLiteral("F1"), QColor(40, 80, 200)));
-  setFields(Fields());
-  // Limit is there and can be checked and cleared, but no box has a maximum to hold.
-  addNewerMenus(QStringLiteral("A&bout"), kTitle, AboutText());
-  const QStringList captions = TabCaptions(CountedNames("Character", kCharacters));
-  const FieldPages pages = BuildTabbedEditor(this, captions, &CharacterPage());
+}  // namespace
 
+FFI::FFI() : TabbedEditor(Design()) {
   // The Magic frame of every page: a spell level from 1 to 8 and three spell lists, none of
   // them read from or written to the file. Only the first page's lists offer the spells. Its
   // controls stand in layouts, which place them.
@@ -128,7 +124,7 @@ FFI::FFI() : EditorWindow(Settings()) {
       cells->setColumnStretch(s, 1);
     }
     // Below the Stats frame; the page keeps its frames at its top.
-    QGridLayout* grid = pages.layouts[static_cast<size_t>(k)];
+    QGridLayout* grid = pages().layouts[static_cast<size_t>(k)];
     grid->addWidget(magic, grid->rowCount(), 0, 1, 2);
     // The frame joins the page after the window's buttons were made: Tab reaches it after the
     // Stats frame, not after "Cancel".

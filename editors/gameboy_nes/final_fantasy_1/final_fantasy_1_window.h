@@ -2,16 +2,14 @@
 // control array on page k, and a Magic frame that is not connected to the file.
 #pragma once
 
-#include "common/frame/editor_window.h"
+#include "common/frame/tabbed_editor.h"
 
 namespace sx::final_fantasy_1 {
 
-class FFI : public EditorWindow {
+class FFI : public TabbedEditor {
   Q_OBJECT
  public:
   FFI();
-
-  static QString AboutText();
 };
 
 }  // namespace sx::final_fantasy_1

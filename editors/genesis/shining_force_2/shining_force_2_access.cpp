@@ -47,15 +47,6 @@ RecordSet Records(const Part& part) {
 
 }  // namespace
 
-const std::vector<std::string>& Rows() {
-  static const std::vector<std::string> rows = [] {
-    std::vector<std::string> out;
-    for (const RecordField& rf : RecordFields()) out.push_back(rf.field.label);
-    return out;
-  }();
-  return rows;
-}
-
 std::vector<std::string> Tabs(const Part& part) {
   std::vector<std::string> tabs;
   for (const Character& c : Characters()) {

@@ -39,9 +39,9 @@ struct Character {
 // out of sequence: Rick (12) closes Part I, Rohde (11) is the eighth tab of Part II.
 const std::vector<Character>& Characters();
 
-// The names of the nine values of a record, in the order a page shows them (the current hit and
+// The nine values of a record a page shows, in the order it shows them (the current hit and
 // magic points above their maxima, which the record keeps first).
-const std::vector<std::string>& Rows();
+inline constexpr int kPageFields = 9;
 
 // The tabs of a window, in order.
 std::vector<std::string> Tabs(const Part& part);

@@ -2,17 +2,16 @@
 // images alike; the file's name tells which, at every load and save.
 #pragma once
 
-#include "common/frame/editor_window.h"
+#include "common/frame/tabbed_editor.h"
 #include "editors/sailor_moon/sailor_moon/sailor_moon_access.h"
 
 namespace sx::sailor_moon {
 
-class SailorMoon : public EditorWindow {
+class SailorMoon : public TabbedEditor {
   Q_OBJECT
  public:
   SailorMoon();
 
-  static QString AboutText();
   // The caption before any file is read, and after a file of each kind is read.
   static QString Caption();
   static QString Caption(FileKind kind);

@@ -1,16 +1,14 @@
 // CTrigger: the Chrono Trigger editor window.
 #pragma once
 
-#include "common/frame/editor_window.h"
+#include "common/frame/tabbed_editor.h"
 
 namespace sx::chrono_trigger {
 
-class CTrigger : public EditorWindow {
+class CTrigger : public TabbedEditor {
   Q_OBJECT
  public:
   CTrigger();
-
-  static QString AboutText();
 };
 
 }  // namespace sx::chrono_trigger

@@ -8,7 +8,7 @@ namespace sx::earthbound {
 
 namespace {
 
-// In PageField order. The sprite byte lies outside the record, in an array of its own.
+// The sprite byte lies outside the record, in an array of its own.
 // clang-format off
 const std::vector<RecordField> kRecordFields = {
     {.field = {.label = "Level",      .offset = 0x00, .width = kByte},        .array = "Text1"},

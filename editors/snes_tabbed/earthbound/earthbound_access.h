@@ -18,25 +18,9 @@ inline constexpr uint32_t kMoney = zsnes::Ram7E(0x9831);        // 0xA444
 inline constexpr uint32_t kBankedMoney = zsnes::Ram7E(0x9835);  // 0xA448
 inline constexpr int kCharacters = 4;
 
-// The fields of a page in table order; page k's controls are element k of the arrays Text1 to
-// Text13 and Combo1.
-enum PageField : int {
-  kLevel,       // Text1
-  kExperience,  // Text2
-  kHpLeft,      // Text3, left of the slash
-  kHpRight,     // Text4
-  kPpLeft,      // Text5
-  kPpRight,     // Text6
-  kOffense,     // Text7
-  kDefense,
-  kSpeed,
-  kGuts,
-  kLuck,
-  kVitality,
-  kIq,      // Text13
-  kSprite,  // Combo1
-};
-
+// Page k's controls are element k of the arrays Text1 (Level), Text2 (Experience), Text3 and
+// Text4 (HP, left and right of the slash), Text5 and Text6 (PP), Text7 to Text13 (Offense,
+// Defense, Speed, Guts, Luck, Vitality, IQ) and Combo1 (Sprite).
 // "Character 1" to "Character 4", pages 0 to 3.
 const FieldTable& Fields();
 

@@ -1,8 +1,6 @@
 #include "editors/snes_tabbed/earthbound/earthbound_window.h"
 
 #include "common/core/name_table.h"
-#include "common/frame/field_pages.h"
-#include "common/frame/pictures.h"
 #include "editors/snes_tabbed/earthbound/earthbound_access.h"
 
 namespace sx::earthbound {
@@ -10,13 +8,6 @@ namespace sx::earthbound {
 namespace {
 
 const QString kAboutTitle = QStringLiteral("EarthBound Quorvel");
-
-EditorSettings Settings() {
-  EditorSettings s =
-      ZsnesSettings(QStringLiteral("EarthBoundSaveGameEditor"), QStringLiteral("EarthBound"));
-  s.saved = {"Saved!", kAboutTitle.toStdString(), Icon::Exclamation};
-  return s;
-}
 
 // Every page: a "General" frame with Level and Experience, then HP and PP each as two boxes
 // with a slash between them; below it a "Stats" frame with three rows of statistics and the
@@ -27,21 +18,19 @@ const FieldGrid& CharacterPage() {
       .groups = {
           {.frame = "Frame1",
            .caption = "General",
-           .rows = {{{"Level", {kLevel}}, {"Experience", {kExperience}}},
-                    {{"HP", {kHpLeft, kHpRight}}, {"PP", {kPpLeft, kPpRight}}}}},
+           .rows = {{{"Level", {"Text1"}}, {"Experience", {"Text2"}}},
+                    {{"HP", {"Text3", "Text4"}}, {"PP", {"Text5", "Text6"}}}}},
           {.frame = "Frame2",
            .caption = "Stats",
-           .rows = {{{"Offense", {kOffense}}, {"Defense", {kDefense}}, {"Speed", {kSpeed}}},
-                    {{"Guts", {kGuts}}, {"Luck", {kLuck}}, {"Vitality", {kVitality}}},
-                    {{"IQ", {kIq}}, {"Sprite", {kSprite}}}}},
+           .rows = {{{"Offense", {"Text7"}}, {"Defense", {"Text8"}}, {"Speed", {"Text9"}}},
+                    {{"Guts", {"Text10"}}, {"Luck", {"Text11"}}, {"Vitality", {"Text12"}}},
+                    {{"IQ", {"Text13"}}, {"Sprite", {"Combo1"}}}}},
       }};
   return grid;
 }
 
-}  // namespace
-
-QString EarthBound::AboutText() {
-  // Carriage returns alone between the lines, but a full line break after the author's line.
+// Carriage returns alone between the lines, but a full line break after the author's line.
+QString About() {
   const QString cr = QStringLiteral("\r");
   return QStringLiteral("This was a request.  I haven't tested it much, but it") + cr +
          QStringLiteral("should work.  This editor was made possible because of") + cr +
@@ -50,16 +39,30 @@ QString EarthBound::AboutText() {
          kMadeByLine + QStringLiteral("\r\n") + kUpdatesLine;
 }
 
-EarthBound::EarthBound() : EditorWindow(Settings()) {
-  setObjectName(QStringLiteral("EarthBound"));
-  setWindowTitle(QStringLiteral("EarthBound v1.0"));
-  setWindowIcon(LetterIcon(QStringLiteral("EB"), QColor(220, 120, 30)));
-  setFields(Fields());
-  setActions(ToggleActions());
-  // No Limit item: nothing here is held to a maximum.
-  addNewerMenus(QStringLiteral("A&bout"), kAboutTitle, AboutText(), {.limit = false});
-  const QStringList captions = TabCaptions(CountedNames("Character", kCharacters));
-  BuildTabbedEditor(this, captions, &CharacterPage(), {QStringLiteral("Command3")});
+TabbedEditorDesign Design() {
+  EditorSettings s =
+      ZsnesSettings(QStringLiteral("EarthBoundSaveGameEditor"), QStringLiteral("EarthBound"));
+  s.saved = {"Saved!", kAboutTitle.toStdString(), Icon::Exclamation};
+  return {
+      .windowClass = QStringLiteral("EarthBound"),
+      .caption = QStringLiteral("EarthBound v1.0"),
+      .iconLetters = QStringLiteral("EB"),
+      .iconColor = QColor(220, 120, 30),
+      .settings = s,
+      .fields = Fields(),
+      .actions = ToggleActions(),
+      .tabs = TabCaptions(CountedNames("Character", kCharacters)),
+      .grid = CharacterPage(),
+      .aboutTitle = kAboutTitle,
+      .aboutText = About(),
+      // No Limit item: nothing here is held to a maximum.
+      .fileItems = {.limit = false},
+      .rowButtons = {QStringLiteral("Command3")},
+  };
 }
+
+}  // namespace
+
+EarthBound::EarthBound() : TabbedEditor(Design()) {}
 
 }  // namespace sx::earthbound

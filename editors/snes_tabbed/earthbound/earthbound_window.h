@@ -2,16 +2,14 @@
 // each control array on page k.
 #pragma once
 
-#include "common/frame/editor_window.h"
+#include "common/frame/tabbed_editor.h"
 
 namespace sx::earthbound {
 
-class EarthBound : public EditorWindow {
+class EarthBound : public TabbedEditor {
   Q_OBJECT
  public:
   EarthBound();
-
-  static QString AboutText();
 };
 
 }  // namespace sx::earthbound

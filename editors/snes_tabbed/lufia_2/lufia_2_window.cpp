@@ -1,11 +1,5 @@
 #include "editors/snes_tabbed/lufia_2/lufia_2_window.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "common/frame/numeric_box.h"
 #include "editors/snes_tabbed/lufia_2/lufia_2_access.h"
 
 namespace sx::lufia_2 {
@@ -24,6 +18,12 @@ TabbedEditorDesign Design() {
       .actions = ToggleActions(),
       .tabs = GeneralAnd(Characters()),
       .title = QStringLiteral("Lufia II"),
+      // Money and Coins are never read: their boxes only say so, beside the buttons that max them.
+      .noteRows = {{QStringLiteral("Label2"), QStringLiteral("Money"), QStringLiteral("Text1"),
+                    QStringLiteral("Command3")},
+                   {QStringLiteral("Label3"), QStringLiteral("Coins"), QStringLiteral("Text2"),
+                    QStringLiteral("Command4")}},
+      .note = QStringLiteral("You can only max out =("),
       .aboutTitle = QStringLiteral("Lufia II Quorvel"),
       .aboutLines =
           {
@@ -43,27 +43,6 @@ TabbedEditorDesign Design() {
 
 }  // namespace
 
-LufiaII::LufiaII() : TabbedEditor(Design()) {
-  // Money and Coins are never read: their boxes only say so, beside the buttons that max them.
-  QGridLayout* general = pages().layouts[0];
-  const struct {
-    const char* label;
-    const char* caption;
-    const char* box;
-    const char* button;
-  } rows[] = {{"Label2", "Money", "Text1", "Command3"}, {"Label3", "Coins", "Text2", "Command4"}};
-  for (const auto& r : rows) {
-    const int row = general->rowCount();
-    auto* label = new QLabel(QString::fromLatin1(r.caption));
-    label->setObjectName(QString::fromLatin1(r.label));
-    auto* box = new QLineEdit(QStringLiteral("You can only max out =("));
-    box->setObjectName(QString::fromLatin1(r.box));
-    box->setEnabled(false);
-    FitText(box, box->text());
-    general->addWidget(label, row, 0);
-    general->addWidget(box, row, 1);
-    general->addWidget(makeActionButton(QString::fromLatin1(r.button)), row, 2);
-  }
-}
+LufiaII::LufiaII() : TabbedEditor(Design()) {}
 
 }  // namespace sx::lufia_2

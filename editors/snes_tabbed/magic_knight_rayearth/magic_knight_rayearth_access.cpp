@@ -6,7 +6,7 @@ namespace sx::magic_knight_rayearth {
 
 namespace {
 
-// In box order (PageField). Only the first 0x14 bytes of a record are the editor's.
+// In box order, kPageFields of them. Only the first 0x14 bytes of a record are the editor's.
 // clang-format off
 const std::vector<RecordField> kRecordFields = {
     {.field = {.label = "Level",        .offset = 0x08, .width = kByte}},

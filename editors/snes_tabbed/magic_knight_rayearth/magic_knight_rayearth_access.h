@@ -30,24 +30,10 @@ inline constexpr std::array<Character, 6> kCharacters = {{
     {"Lafarga", 5},
 }};
 
-// The fields of a character page in box order (Text2 to Text14 on Hikaru's page, and so on):
-// Level, Level Up Exp, HP (left and right box), MP (left and right box), Attack, Defense,
-// Power, Stamina, Agility, Wisdom and Will.
-enum PageField : int {
-  kLevel,
-  kLevelUpExp,
-  kHpLeft,
-  kHpRight,
-  kMpLeft,
-  kMpRight,
-  kAttack,
-  kDefense,
-  kPower,
-  kStamina,
-  kAgility,
-  kWisdom,
-  kWill,
-};
+// A character page's fields in box order, numbered on from page to page (Text2 to Text14 on
+// Hikaru's page, Text15 to Text27 on Umi's, and so on): Level, Level Up Exp, HP (left and right
+// box), MP (left and right box), Attack, Defense, Power, Stamina, Agility, Wisdom and Will.
+inline constexpr int kPageFields = 13;
 
 // Money (Text1, General page), then the six character pages (Text2 to Text79).
 const FieldTable& Fields();

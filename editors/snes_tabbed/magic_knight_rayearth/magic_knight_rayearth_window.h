@@ -1,16 +1,14 @@
 // MagicKnightRayearth: the Magic Knight Rayearth editor window.
 #pragma once
 
-#include "common/frame/editor_window.h"
+#include "common/frame/tabbed_editor.h"
 
 namespace sx::magic_knight_rayearth {
 
-class MagicKnightRayearth : public EditorWindow {
+class MagicKnightRayearth : public TabbedEditor {
   Q_OBJECT
  public:
   MagicKnightRayearth();
-
-  static QString AboutText();
 };
 
 }  // namespace sx::magic_knight_rayearth

@@ -1,8 +1,5 @@
 #include "editors/snes_tabbed/secret_of_mana/secret_of_mana_window.h"
 
-#include <QLabel>
-
-#include "common/frame/numeric_box.h"
 #include "editors/snes_tabbed/secret_of_mana/secret_of_mana_access.h"
 
 namespace sx::secret_of_mana {
@@ -23,6 +20,8 @@ TabbedEditorDesign Design() {
       .title = QStringLiteral("Secret of Mana"),
       .buttons = {QStringLiteral("Command3"), QStringLiteral("Command4"),
                   QStringLiteral("Command5")},
+      // The money's label carries its own name.
+      .labelNames = {{QStringLiteral("Text1"), QStringLiteral("Label2")}},
       .aboutTitle = QStringLiteral("Secret of Mana Quorvel"),
       .aboutLines =
           {
@@ -36,12 +35,6 @@ TabbedEditorDesign Design() {
 
 }  // namespace
 
-SOM::SOM() : TabbedEditor(Design()) {
-  // The money's label carries its own name.
-  for (QLabel* label : findChildren<QLabel*>()) {
-    if (label->buddy() == box(QStringLiteral("Text1")))
-      label->setObjectName(QStringLiteral("Label2"));
-  }
-}
+SOM::SOM() : TabbedEditor(Design()) {}
 
 }  // namespace sx::secret_of_mana

@@ -1,16 +1,14 @@
 // SeventhSaga: The 7th Saga editor window.
 #pragma once
 
-#include "common/frame/editor_window.h"
+#include "common/frame/tabbed_editor.h"
 
 namespace sx::seventh_saga {
 
-class SeventhSaga : public EditorWindow {
+class SeventhSaga : public TabbedEditor {
   Q_OBJECT
  public:
   SeventhSaga();
-
-  static QString AboutText();
 };
 
 }  // namespace sx::seventh_saga

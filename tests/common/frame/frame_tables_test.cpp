@@ -789,8 +789,9 @@ TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
     static const FieldGrid grid{.firstPage = 1,
                                 .groups = {{.frame = "Frame1",
                                             .caption = "General",
-                                            .rows = {{{"HP", {1, 2}, "Label3", "Label4"}}}},
-                                           {.rows = {{{"Level", {0}}}}}}};
+                                            .rows = {{{"HP", {"Text3", "Text4"}, "Label3",
+                                                       "Label4"}}}},
+                                           {.rows = {{{"Level", {"Text2"}}}}}}};
     FieldPages pages = BuildFieldPages(e, {"General", "A", "B"}, nullptr, &grid);
     e->setCentralWidget(pages.tabs);
     return static_cast<QWidget*>(e);
@@ -819,6 +820,24 @@ TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
   }
   EXPECT_TRUE(tabs->widget(0)->isAncestorOf(w->box("Text1")));
   EXPECT_EQ(w->findChild<QGroupBox*>("Frame1_0"), nullptr);
+}
+
+TEST(GridNames, ControlArraysTakeThePageNumberedControlsRunOn) {
+  const FieldGrid arrays{.firstPage = 1};
+  const FieldGrid numbered{.firstPage = 1, .pageStep = 13};
+  const struct {
+    const FieldGrid& grid;
+    const char* control;
+    int page;
+    const char* expected;
+  } cases[] = {
+      {arrays, "Text3", 1, "Text3_1"},   {arrays, "Combo1", 0, "Combo1_0"},
+      {numbered, "Text2", 1, "Text2"},   {numbered, "Text14", 1, "Text14"},
+      {numbered, "Text2", 2, "Text15"},  {numbered, "Text14", 6, "Text79"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ControlOnPage(c.grid, c.control, c.page), c.expected) << c.control << " " << c.page;
+  }
 }
 
 }  // namespace
