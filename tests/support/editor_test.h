@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <string>
 
 #include "common/frame/editor_window.h"
 #include "common/frame/numeric_box.h"
+#include "common/frame/windows.h"
 #include "shell/main_window.h"
 #include "tests/support/test_support.h"
 
@@ -33,13 +38,23 @@ class EditorTest : public ::testing::Test {
   Sandbox box;
   const EditorUnderTest editor_;
   std::string state;
+  W* window = nullptr;  // the window open showed last
 
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
+  void poke(size_t offset, const Bytes& bytes) { box.poke(state, offset, bytes); }
+  Bytes file() const { return box.readFile(state); }
   // Opened from the Editors menu on the file it remembers, or with no file remembered.
   W* open(bool remembered = true) {
     if (remembered) box.writeConfig(editor_.config, state + "\r\n");
-    return static_cast<W*>(
-        OpenFromMenu(box, &ShowMainWindow, editor_.menuItem, editor_.windowClass));
+    window =
+        static_cast<W*>(OpenFromMenu(box, &ShowMainWindow, editor_.menuItem, editor_.windowClass));
+    return window;
+  }
+  // Opened, then read again with Limit off, so every box shows what the file holds.
+  W* openRaw() {
+    W* w = open();
+    limit(w);
+    click(w, "Command2");
+    return w;
   }
   // The file as it was made, with the given bytes changed.
   Bytes expected(std::initializer_list<std::pair<size_t, Bytes>> changes = {}) const {
@@ -53,12 +68,33 @@ class EditorTest : public ::testing::Test {
   QString about(W* w, const QString& title) {
     return AboutLines(box, w, title).join(QStringLiteral("\r\n"));
   }
-  // Closing writes the configuration file and shows the main window again.
+  // The about box: its title, its own lines (the first of them as given), then an empty line
+  // and the lines that say who made the program and where updates are.
+  void expectAbout(W* w, const QString& title, int ownLines, const QStringList& opening) {
+    const QStringList lines = AboutLines(box, w, title);
+    ASSERT_EQ(lines.size(), ownLines + 3);
+    EXPECT_EQ(lines.mid(0, opening.size()), opening);
+    EXPECT_EQ(lines.mid(ownLines), (QStringList{"", kMadeByLine, kUpdatesLine}));
+    box.dialogs.messages.clear();
+  }
+  // Closing unloads the window, writes the configuration file and shows the main window again.
   void expectClosingReturns(W* w) {
     w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(findWindow(QString::fromUtf8(editor_.windowClass)), nullptr);
     EXPECT_EQ(box.mainWindowShown, 1);
     EXPECT_EQ(box.exitCalls, 0);
     EXPECT_EQ(box.config(editor_.config), state + "\r\n");
+  }
+  // Opened with no file remembered: the toggles, "Save!" (Command1) and "Cancel" (Command2) say
+  // and write nothing.
+  void expectNothingWithoutAFile(std::initializer_list<const char*> toggles) {
+    W* w = open(/*remembered=*/false);
+    for (const char* toggle : toggles) click(w, toggle);
+    click(w, "Command1");
+    click(w, "Command2");
+    EXPECT_TRUE(box.dialogs.messages.empty());
+    EXPECT_EQ(file(), expected());
   }
 
   static QString text(QWidget* w, int n) { return BoxText(w, n); }
@@ -70,10 +106,35 @@ class EditorTest : public ::testing::Test {
     TypeInto(w, QString::fromUtf8(control), t);
   }
   static void click(QWidget* w, const char* name) { Click(w, name); }
+  static QAction* item(QWidget* w, const char* name) { return Item(w, name); }
   // Turns the Limit mark over.
   static void limit(QWidget* w) { Item(w, "MenuFileLimit")->trigger(); }
+  static QPushButton* button(QWidget* w, const char* name) {
+    return w->findChild<QPushButton*>(name);
+  }
   static QString caption(QWidget* w, const char* button) {
     return w->findChild<QPushButton*>(button)->text();
+  }
+
+  // A tabbed window's pages (TabStrip1) and their captions.
+  static QTabWidget* tabs(QWidget* w) { return w->findChild<QTabWidget*>("TabStrip1"); }
+  static QStringList tabCaptions(QWidget* w) {
+    QStringList captions;
+    for (int i = 0; i < tabs(w)->count(); ++i) captions << tabs(w)->tabText(i);
+    return captions;
+  }
+  // Boxes first..last stand on page `page`, each labelled as given.
+  static void expectOnPage(QWidget* w, int page, int first, const QStringList& labels) {
+    for (int k = 0; k < labels.size(); ++k) {
+      NumericBox* b = BoxOf(w, first + k);
+      ASSERT_NE(b, nullptr) << "Text" << first + k;
+      EXPECT_TRUE(tabs(w)->widget(page)->isAncestorOf(b)) << "Text" << first + k;
+      QString label;
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->buddy() == b) label = l->text();
+      }
+      EXPECT_EQ(label, labels[k]) << "Text" << first + k;
+    }
   }
 };
 
