@@ -45,7 +45,6 @@ class FF3Window : public test::EditorTest<FF3> {
   static void clickBox(FF3* w, const QString& name) {
     QTest::mouseClick(line(w, name), Qt::LeftButton);
   }
-  static QAction* item(FF3* w, const char* name) { return test::Item(w, name); }
   static Bytes with(Bytes b, std::initializer_list<std::pair<size_t, Bytes>> changes) {
     for (const auto& [offset, bytes] : changes) {
       std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<long>(offset));

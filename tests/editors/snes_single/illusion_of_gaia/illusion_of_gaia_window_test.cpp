@@ -17,19 +17,20 @@
 #include "common/frame/background.h"
 #include "common/frame/windows.h"
 #include "editors/snes_single/illusion_of_gaia/illusion_of_gaia_access.h"
-#include "tests/support/menu_route.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::illusion_of_gaia {
 namespace {
 
 constexpr size_t kSize = 0x2000;
 constexpr size_t kFirst = 0x16C7;
-const std::string kConfig = "IllusionSaveGameEditor";
+const char kConfig[] = "IllusionSaveGameEditor";
 
-class IllusionWindow : public test::WindowTest<Illusion> {
+class IllusionWindow : public test::EditorTest<Illusion> {
  protected:
-  IllusionWindow() : WindowTest("Illusion", kConfig, "gaia.zst", kSize) {
+  IllusionWindow()
+      : EditorTest(
+            {"MenuEditorsSuperNintendoIllusionOfGaia", "Illusion", kConfig, "gaia.zst", kSize}) {
     // Slot k holds code k - 1.
     Bytes codes;
     for (uint8_t c = 0; c < 16; ++c) codes.push_back(c);
@@ -63,8 +64,7 @@ class IllusionWindow : public test::WindowTest<Illusion> {
 };
 
 TEST_F(IllusionWindow, OpensFromTheEditorsMenuOnTheRememberedSavestate) {
-  box.writeConfig(kConfig, state + "\r\n");
-  QWidget* w = test::OpenFromEditorsMenu("MenuEditorsSuperNintendoIllusionOfGaia", "Illusion");
+  Illusion* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), "Illusion of Gaia v1.0");
@@ -72,13 +72,11 @@ TEST_F(IllusionWindow, OpensFromTheEditorsMenuOnTheRememberedSavestate) {
   EXPECT_EQ(slot(w, 2)->currentText(), "Red Jewel");
   EXPECT_EQ(slot(w, 16)->currentText(), "Elevator Key");
   EXPECT_TRUE(painted(w));
-  EXPECT_NE(test::CloseToMainWindow(w), nullptr);
-  EXPECT_EQ(findWindow("Illusion"), nullptr);
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 TEST_F(IllusionWindow, WindowDesign) {
-  Illusion* w = openWithState();
+  Illusion* w = open();
   for (int k = 1; k <= 16; ++k) {
     auto* label = w->findChild<QLabel*>(QStringLiteral("Label%1").arg(k));
     ASSERT_NE(label, nullptr) << k;
@@ -102,7 +100,7 @@ TEST_F(IllusionWindow, WindowDesign) {
 }
 
 TEST_F(IllusionWindow, EverySlotListsTheFortyOneItemsAlphabetically) {
-  Illusion* w = openWithState();
+  Illusion* w = open();
   for (int k : {1, 16}) {
     QComboBox* c = slot(w, k);
     QStringList listed;
@@ -120,7 +118,7 @@ TEST_F(IllusionWindow, EverySlotListsTheFortyOneItemsAlphabetically) {
 
 TEST_F(IllusionWindow, SaveWritesTheSixteenSlotsAndNothingElse) {
   box.poke(state, kFirst + 5, {200});  // no item has this code
-  Illusion* w = openWithState();
+  Illusion* w = open();
   EXPECT_EQ(slot(w, 6)->currentText(), "????");
   const Bytes before = box.readFile(state);
   pick(w, 1, "Red Apple");
@@ -145,7 +143,7 @@ TEST_F(IllusionWindow, SaveWritesTheSixteenSlotsAndNothingElse) {
 }
 
 TEST_F(IllusionWindow, CancelReadsTheSlotsAgain) {
-  Illusion* w = openWithState();
+  Illusion* w = open();
   pick(w, 1, "Teapot");
   box.poke(state, kFirst + 1, {27});
   test::Click(w, "Command2");
@@ -155,7 +153,7 @@ TEST_F(IllusionWindow, CancelReadsTheSlotsAgain) {
 }
 
 TEST_F(IllusionWindow, FirstOpeningWithoutAConfigurationFile) {
-  Illusion* w = open();
+  Illusion* w = open(/*remembered=*/false);
   EXPECT_FALSE(painted(w));
   QStringList names;
   for (int k = 1; k <= 16; ++k) names << QStringLiteral("Combo%1").arg(k);
@@ -171,7 +169,7 @@ TEST_F(IllusionWindow, FirstOpeningWithoutAConfigurationFile) {
   EXPECT_EQ(box.mainWindowShown, 1);
 
   // The next opening finds the empty line: background, and "Load File!" in every slot.
-  w = open();
+  w = open(/*remembered=*/false);
   EXPECT_TRUE(painted(w));
   EXPECT_EQ(texts(w), QStringList(16, "Load File!"));
   test::Click(w, "Command1");
@@ -189,7 +187,7 @@ TEST_F(IllusionWindow, FirstOpeningWithoutAConfigurationFile) {
 
 TEST_F(IllusionWindow, ARememberedFileThatCannotBeReadLeavesTheBoxNames) {
   box.writeConfig(kConfig, box.file("gone.zst") + "\r\n");
-  Illusion* w = open();
+  Illusion* w = open(/*remembered=*/false);
   EXPECT_TRUE(painted(w));
   EXPECT_EQ(slot(w, 1)->currentText(), "Combo1");
   EXPECT_TRUE(box.dialogs.messages.empty());
@@ -200,7 +198,7 @@ TEST_F(IllusionWindow, ARememberedFileThatCannotBeReadLeavesTheBoxNames) {
 }
 
 TEST_F(IllusionWindow, AboutAndExit) {
-  Illusion* w = openWithState();
+  Illusion* w = open();
   EXPECT_EQ(test::AboutLines(box, w, "Illusion of Gaia"),
             (QStringList{"This is simply an Illusion of Gaia Item Editor, my first",
                          "Item editor that actually lets you select what you want!", "",

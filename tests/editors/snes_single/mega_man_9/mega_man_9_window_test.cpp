@@ -35,9 +35,6 @@ class MegaMan9Window : public test::EditorTest<MegaMan9> {
       : EditorTest({"MenuEditorsSuperNintendoMegaMan9", "MegaMan9", kConfig, "mm9.zst",
                     zsnes::kStateSize}) {}
   static QCheckBox* check(MegaMan9* w, const char* name) { return w->findChild<QCheckBox*>(name); }
-  static QPushButton* button(MegaMan9* w, const char* name) {
-    return w->findChild<QPushButton*>(name);
-  }
 };
 
 TEST_F(MegaMan9Window, WindowDesign) {
