@@ -64,6 +64,10 @@ class EditorTest : public ::testing::Test {
   void expectSaved(const QString& title) {
     ExpectMessage(box, title, QStringLiteral("Saved!"), dialogs::Icon::Exclamation);
   }
+  // ... the older editors' "Cheated!", titled with the program's title, without an icon.
+  void expectCheated() {
+    ExpectMessage(box, dialogs::kProgramTitle, QStringLiteral("Cheated!"), dialogs::Icon::None);
+  }
   // The text of the about box, after checking its title and icon.
   QString about(W* w, const QString& title) {
     return AboutLines(box, w, title).join(QStringLiteral("\r\n"));

@@ -40,9 +40,7 @@ class SuperMarioRpg : public test::EditorTest<SMRPG> {
   // savestate, or on whatever the configuration file names.
   SMRPG* openWithState() { return open(); }
   SMRPG* openAsConfigured() { return open(false); }
-  void poke(size_t offset, const Bytes& bytes) { box.poke(state, offset, bytes); }
   Bytes pattern() const { return expected(); }
-  static QAction* item(QWidget* w, const char* name) { return test::Item(w, name); }
   static SMRPGCharacter* openCharacter(SMRPG* w, const Character& c) {
     w->findChild<QAction*>(c.menuItem)->trigger();
     return qobject_cast<SMRPGCharacter*>(findWindow(c.windowClass));
@@ -50,7 +48,6 @@ class SuperMarioRpg : public test::EditorTest<SMRPG> {
   void expectSaved() {
     test::ExpectMessage(box, "Super Mario RPG", "Saved!", dialogs::Icon::Exclamation);
   }
-  void expectCheated() { test::ExpectMessage(box, "Savantix", "Cheated!", dialogs::Icon::None); }
   void expectLoadAFileFirst() { test::ExpectLoadAFileFirst(box); }
   bool backupExists() const { return std::filesystem::exists(BackupPath(state)); }
 };
