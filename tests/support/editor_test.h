@@ -49,11 +49,12 @@ class EditorTest : public ::testing::Test {
         static_cast<W*>(OpenFromMenu(box, &ShowMainWindow, editor_.menuItem, editor_.windowClass));
     return window;
   }
-  // Opened, then read again with Limit off, so every box shows what the file holds.
-  W* openRaw() {
+  // Opened, then read again (by the button `reload`) with Limit off, so every box shows what the
+  // file holds.
+  W* openRaw(const char* reload = "Command2") {
     W* w = open();
     limit(w);
-    click(w, "Command2");
+    click(w, reload);
     return w;
   }
   // The file as it was made, with the given bytes changed.
