@@ -42,11 +42,16 @@ class EditorTest : public ::testing::Test {
 
   void poke(size_t offset, const Bytes& bytes) { box.poke(state, offset, bytes); }
   Bytes file() const { return box.readFile(state); }
-  // Opened from the Editors menu on the file it remembers, or with no file remembered.
+  // Opened from the Editors menu on the file it remembers, or with no file remembered. From then
+  // on the main window's Show is counted in the sandbox, and shows it.
   W* open(bool remembered = true) {
     if (remembered) box.writeConfig(editor_.config, state + "\r\n");
     window =
         static_cast<W*>(OpenFromMenu(box, &ShowMainWindow, editor_.menuItem, editor_.windowClass));
+    setMainWindowShow([this] {
+      ++box.mainWindowShown;
+      ShowMainWindow();
+    });
     return window;
   }
   // Opened, then read again (by the button `reload`) with Limit off, so every box shows what the
@@ -88,6 +93,9 @@ class EditorTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(findWindow(QString::fromUtf8(editor_.windowClass)), nullptr);
     EXPECT_EQ(box.mainWindowShown, 1);
+    QWidget* main = findWindow(QStringLiteral("form1"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(box.exitCalls, 0);
     EXPECT_EQ(box.config(editor_.config), state + "\r\n");
   }

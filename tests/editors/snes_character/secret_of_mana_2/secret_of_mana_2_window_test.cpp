@@ -174,6 +174,7 @@ TEST_F(SecretOfMana2, ClosingWritesTheConfigurationAndExitDoesNot) {
   w->close();
   EXPECT_EQ(box.config(kConfig), other + "\r\n");
   EXPECT_EQ(box.mainWindowShown, 1);
+  ASSERT_NE(findWindow("form1"), nullptr);
 }
 
 TEST_F(SecretOfMana2, NoteWindowReturnsToTheEditor) {
