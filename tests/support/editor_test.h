@@ -110,6 +110,8 @@ class EditorTest : public ::testing::Test {
     EXPECT_EQ(file(), expected());
   }
 
+  // Windows closed or unloaded meanwhile are deleted.
+  static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   static QString text(QWidget* w, int n) { return BoxText(w, n); }
   static QString text(QWidget* w, const char* control) {
     return ControlText(w->findChild<QWidget*>(control));

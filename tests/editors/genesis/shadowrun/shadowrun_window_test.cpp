@@ -26,13 +26,6 @@ class ShadowrunWindow : public test::EditorTest<Shadowrun> {
       : EditorTest({"MenuEditorsGenesisShadowrun", "Shadowrun", "Shadowrun", "shadowrun.gs0",
                     kStateSize}) {}
 
-  // Opened, then read again with Limit off, so every box shows what the file holds.
-  Shadowrun* openRaw() {
-    Shadowrun* w = open();
-    limit(w);
-    click(w, "Command2");
-    return w;
-  }
   Bytes money() const {
     const Bytes b = box.readFile(state);
     return Bytes(b.begin() + kMoney, b.begin() + kMoney + kMoneyBytes);

@@ -75,7 +75,6 @@ class OgreBattleWindow : public test::EditorTest<OgreBattle> {
   static QString panelInView(OgreBattle* w) {
     return w->pager()->stack()->currentWidget()->objectName();
   }
-  static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(OgreBattleWindow, TheMenuItemOpensTheFirstWindowAndClosingReturnsToTheMainWindow) {
