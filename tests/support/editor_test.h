@@ -24,8 +24,8 @@ namespace sx::test {
 struct EditorUnderTest {
   const char* menuItem;     // its item in the Editors menu
   const char* windowClass;  // the window that item opens
-  const char* config;       // its configuration name
-  const char* fileName;
+  const char* config;       // its configuration name; nullptr: it remembers no file
+  const char* fileName;     // nullptr: the test makes no file (or its own)
   size_t fileSize;
 };
 
@@ -33,7 +33,8 @@ template <class W>
 class EditorTest : public ::testing::Test {
  protected:
   explicit EditorTest(const EditorUnderTest& editor)
-      : editor_(editor), state(box.makeFile(editor.fileName, editor.fileSize)) {}
+      : editor_(editor),
+        state(editor.fileName ? box.makeFile(editor.fileName, editor.fileSize) : std::string()) {}
 
   Sandbox box;
   const EditorUnderTest editor_;
@@ -45,7 +46,7 @@ class EditorTest : public ::testing::Test {
   // Opened from the Editors menu on the file it remembers, or with no file remembered. From then
   // on the main window's Show is counted in the sandbox, and shows it.
   W* open(bool remembered = true) {
-    if (remembered) box.writeConfig(editor_.config, state + "\r\n");
+    if (remembered && editor_.config) box.writeConfig(editor_.config, state + "\r\n");
     window =
         static_cast<W*>(OpenFromMenu(box, &ShowMainWindow, editor_.menuItem, editor_.windowClass));
     setMainWindowShow([this] {
@@ -97,7 +98,9 @@ class EditorTest : public ::testing::Test {
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(box.exitCalls, 0);
-    EXPECT_EQ(box.config(editor_.config), state + "\r\n");
+    if (editor_.config) {
+      EXPECT_EQ(box.config(editor_.config), state + "\r\n");
+    }
   }
   // Opened with no file remembered: the toggles, "Save!" (Command1) and "Cancel" (Command2) say
   // and write nothing.
