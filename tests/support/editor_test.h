@@ -119,12 +119,23 @@ class EditorTest : public ::testing::Test {
   static QString text(QWidget* w, const char* control) {
     return ControlText(w->findChild<QWidget*>(control));
   }
+  static QString text(QWidget* w, const QString& control) {
+    return ControlText(w->findChild<QWidget*>(control));
+  }
   static void type(QWidget* w, int n, const QString& t) { TypeInto(w, n, t); }
   static void type(QWidget* w, const char* control, const QString& t) {
     TypeInto(w, QString::fromUtf8(control), t);
   }
+  static void type(QWidget* w, const QString& control, const QString& t) {
+    TypeInto(w, control, t);
+  }
   static void click(QWidget* w, const char* name) { Click(w, name); }
   static QAction* item(QWidget* w, const char* name) { return Item(w, name); }
+  // File > Load, with `file` chosen in the open dialog.
+  void load(QWidget* w, const std::string& file) {
+    box.dialogs.openAnswers.push_back(QString::fromStdString(file));
+    Item(w, "MenuFileLoad")->trigger();
+  }
   // Turns the Limit mark over.
   static void limit(QWidget* w) { Item(w, "MenuFileLimit")->trigger(); }
   static QPushButton* button(QWidget* w, const char* name) {

@@ -35,12 +35,6 @@ class PokemonWindow : public test::EditorTest<Pokemon> {
   }
 
   static QComboBox* species(Pokemon* w) { return w->findChild<QComboBox*>("Combo1"); }
-  static void typeSpecies(Pokemon* w, const QString& t) {
-    QLineEdit* edit = species(w)->lineEdit();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, t);
-  }
   Bytes with(Bytes b, std::initializer_list<std::pair<size_t, std::vector<uint8_t>>> changes) {
     for (const auto& [offset, bytes] : changes) {
       for (size_t i = 0; i < bytes.size(); ++i) b[offset + i] = bytes[i];
@@ -202,7 +196,7 @@ TEST_F(PokemonWindow, TypedSpeciesNamesMustMatchExactly) {
   };
   Pokemon* w = open();
   for (const auto& [typed, code] : cases) {
-    typeSpecies(w, typed);
+    type(w, "Combo1", typed);
     EXPECT_EQ(species(w)->currentText(), typed);
     click(w, "Command2");
     EXPECT_EQ(box.readFile(state)[0x30F7], code) << typed.toStdString();
@@ -210,7 +204,7 @@ TEST_F(PokemonWindow, TypedSpeciesNamesMustMatchExactly) {
   // Once the box shows a name, "???" typed back in is no name: the fallback code.
   poke(0x30F7, {84});
   click(w, "Command3");
-  typeSpecies(w, "???");
+  type(w, "Combo1", "???");
   click(w, "Command2");
   EXPECT_EQ(box.readFile(state)[0x30F7], 21);
 }
@@ -355,8 +349,7 @@ TEST_F(PokemonWindow, AFileTooShortForTheSecondTimeCopyIsNotLoaded) {
     SCOPED_TRACE(size);
     const std::string shortState = box.makeFile("short.gs0", size);
     box.dialogs.messages.clear();
-    box.dialogs.openAnswers.push_back(QString::fromStdString(shortState));
-    item(w, "MenuFileLoad")->trigger();
+    load(w, shortState);
     ASSERT_EQ(box.dialogs.messages.size(), 1u);
     EXPECT_EQ(box.dialogs.messages[0].text,
               QStringLiteral("The file \"%1\" is too short: it holds %2 bytes, and this editor "
@@ -395,8 +388,7 @@ TEST_F(PokemonWindow, WithoutAFileSaveAndCancelDoNothing) {
 TEST_F(PokemonWindow, FileLoadRemembersThePathForTheNextOpening) {
   Pokemon* w = open(/*remembered=*/false);
   poke(0x3112, {33});
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(text(w, 1), "33");
   // A cancelled dialog changes nothing.
   item(w, "MenuFileLoad")->trigger();
@@ -412,8 +404,7 @@ TEST_F(PokemonWindow, FileLoadRemembersThePathForTheNextOpening) {
 
 TEST_F(PokemonWindow, ExitEndsTheProgramWithoutWritingTheConfiguration) {
   Pokemon* w = open(/*remembered=*/false);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   item(w, "MenuFileExit")->trigger();
   EXPECT_EQ(box.exitCalls, 1);
   EXPECT_FALSE(box.config(kConfig).has_value());

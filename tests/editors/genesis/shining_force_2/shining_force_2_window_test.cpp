@@ -57,10 +57,6 @@ class ShiningForce2Window : public test::EditorTest<ShiningForceII> {
     }
     return w;
   }
-  void load(QWidget* w, const std::string& file) {
-    box.dialogs.openAnswers.push_back(QString::fromStdString(file));
-    test::Item(w, "MenuFileLoad")->trigger();
-  }
   static QString path(ShiningForceII* w) { return w->thisFile(); }
 };
 

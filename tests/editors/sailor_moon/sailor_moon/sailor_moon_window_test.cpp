@@ -103,10 +103,6 @@ class SailorMoonWindow : public test::EditorTest<SailorMoon> {
     return w;
   }
   static NumericBox* field(SailorMoon* w, int n) { return test::BoxOf(w, n); }
-  void load(SailorMoon* w, const std::string& file) {
-    box.dialogs.openAnswers.push_back(QString::fromStdString(file));
-    item(w, "MenuFileLoad")->trigger();
-  }
 };
 
 TEST_F(SailorMoonWindow, OpenedFromTheEditorsMenuOnTheRememberedSavestate) {

@@ -45,12 +45,6 @@ class IllusionWindow : public test::EditorTest<Illusion> {
     return all;
   }
   static bool painted(QWidget* w) { return w->findChild<Background*>()->bands().has_value(); }
-  static void typeInto(QWidget* w, int k, const QString& text) {
-    QLineEdit* edit = slot(w, k)->lineEdit();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-  }
   static void pick(QWidget* w, int k, const QString& name) {
     QComboBox* c = slot(w, k);
     const int at = c->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -123,9 +117,9 @@ TEST_F(IllusionWindow, SaveWritesTheSixteenSlotsAndNothingElse) {
   const Bytes before = box.readFile(state);
   pick(w, 1, "Red Apple");
   pick(w, 2, "Nothing");
-  typeInto(w, 3, "Crystal Ring");
-  typeInto(w, 4, "crystal ring");  // names nothing: 0
-  typeInto(w, 5, "Herb ");
+  type(w, "Combo3", "Crystal Ring");
+  type(w, "Combo4", "crystal ring");  // names nothing: 0
+  type(w, "Combo5", "Herb ");
   test::Click(w, "Command1");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_EQ(box.dialogs.messages[0].title, "Illusion of Gaia");
@@ -176,8 +170,7 @@ TEST_F(IllusionWindow, FirstOpeningWithoutAConfigurationFile) {
   test::Click(w, "Command2");
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_EQ(box.readFile(state), before);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   EXPECT_EQ(slot(w, 1)->currentText(), "Nothing");
   EXPECT_EQ(slot(w, 16)->currentText(), "Elevator Key");

@@ -181,8 +181,7 @@ TEST_F(MegaMan9Window, WithoutAFileSaveAndCancelDoNothing) {
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_EQ(box.readFile(state), before);
   // File > Load opens the dialog with the savestate filter.
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   EXPECT_EQ(w->thisFile().toStdString(), state);
 }

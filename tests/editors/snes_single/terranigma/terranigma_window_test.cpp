@@ -61,8 +61,7 @@ TEST_F(TerranigmaWindow, SaveWaitsForAFileToBeRead) {
   item(w, "MenuFileLoad")->trigger();
   EXPECT_FALSE(item(w, "MenuFileSave")->isEnabled());
   box.dialogs.messages.clear();
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   EXPECT_TRUE(item(w, "MenuFileSave")->isEnabled());
   EXPECT_EQ(text(w, 3), "300");

@@ -115,8 +115,7 @@ TEST_F(BreathOfFire2, NoFileChosenSaveAndCancelDoNothing) {
 TEST_F(BreathOfFire2, ClosingWritesTheConfigurationAndEndsTheProgram) {
   BOFII* w = open();
   const std::string other = box.makeFile("other.zst", 0x6000);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(other));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, other);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

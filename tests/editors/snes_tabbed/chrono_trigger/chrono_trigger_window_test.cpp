@@ -166,16 +166,14 @@ TEST_F(ChronoTrigger, RefusalsLeaveTheFileByteForByte) {
 TEST_F(ChronoTrigger, ShortMissingOrVanishedFiles) {
   const std::string shortState = box.makeFile("short.zst", 0x10C65);  // one byte short of Points
   CTrigger* w = open(/*remembered=*/false);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(shortState));
-  w->findChild<QAction*>("MenuFileLoad")->trigger();
+  load(w, shortState);
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.zst"));
   EXPECT_EQ(w->thisFile(), QString());
   EXPECT_EQ(box.readFile(shortState).size(), 0x10C65u);
 
   box.dialogs.messages.clear();
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  w->findChild<QAction*>("MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_TRUE(box.dialogs.messages.empty());
   std::filesystem::remove(state);
   click(w, "Command1");
