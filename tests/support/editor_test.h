@@ -91,7 +91,7 @@ class EditorTest : public ::testing::Test {
   // Closing unloads the window, writes the configuration file and shows the main window again.
   void expectClosingReturns(W* w) {
     w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     EXPECT_EQ(findWindow(QString::fromUtf8(editor_.windowClass)), nullptr);
     EXPECT_EQ(box.mainWindowShown, 1);
     QWidget* main = findWindow(QStringLiteral("form1"));
@@ -135,6 +135,12 @@ class EditorTest : public ::testing::Test {
   void load(QWidget* w, const std::string& file) {
     box.dialogs.openAnswers.push_back(QString::fromStdString(file));
     Item(w, "MenuFileLoad")->trigger();
+  }
+  // Triggers the window's menu item `item`; the window of `windowClass` it opened, or nullptr.
+  template <class C>
+  static C* openByItem(QWidget* w, const QString& item, const QString& windowClass) {
+    w->findChild<QAction*>(item)->trigger();
+    return qobject_cast<C*>(findWindow(windowClass));
   }
   // Turns the Limit mark over.
   static void limit(QWidget* w) { Item(w, "MenuFileLimit")->trigger(); }

@@ -394,7 +394,7 @@ TEST_F(PokemonWindow, FileLoadRemembersThePathForTheNextOpening) {
   item(w, "MenuFileLoad")->trigger();
   EXPECT_EQ(w->thisFile().toStdString(), state);
   w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  settle();
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
   w = open(/*remembered=*/false);
   EXPECT_EQ(text(w, 1), "33");

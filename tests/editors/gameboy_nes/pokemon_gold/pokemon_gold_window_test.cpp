@@ -296,7 +296,7 @@ TEST_F(PokemonGoldWindow, ExitClosesTheWindowAndTheProgramGoesOn) {
   load(w, state);
   click(w, "Command1");
   test::Item(w, "MenuFileExit")->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  settle();
   EXPECT_EQ(box.exitCalls, 0);
   EXPECT_EQ(box.mainWindowShown, 1);
   EXPECT_EQ(findWindow("PokemonGold"), nullptr);

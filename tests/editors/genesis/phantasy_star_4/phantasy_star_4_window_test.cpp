@@ -33,8 +33,7 @@ class PhantasyStar4 : public test::EditorTest<PS4> {
   PhantasyStar4() : EditorTest({"MenuEditorsGenesisPS4", "PS4", kConfig, "ps4.gs0", kStateSize}) {}
 
   static PS4Character* openCharacter(PS4* w, const Character& c) {
-    w->findChild<QAction*>(c.menuItem)->trigger();
-    return qobject_cast<PS4Character*>(findWindow(c.windowClass));
+    return openByItem<PS4Character>(w, c.menuItem, c.windowClass);
   }
 };
 

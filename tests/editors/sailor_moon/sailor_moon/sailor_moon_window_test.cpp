@@ -205,7 +205,7 @@ TEST_F(SailorMoonWindow, StartUpReadsTheKindThatTheNameTells) {
     EXPECT_EQ(text(w, 1), c.yen);
     EXPECT_EQ(text(w, 2), c.saves);
     w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
   }
   EXPECT_TRUE(box.dialogs.messages.empty());
 }
@@ -312,7 +312,7 @@ TEST_F(SailorMoonWindow, MinimalFilesOfEachKindLoadAndSave) {
     expectSaved("Sailor Moon: Another Story");
     EXPECT_EQ(box.readFile(file).size(), std::filesystem::file_size(file));
     w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
   }
   EXPECT_EQ(std::filesystem::file_size(smallState), 0x4A8Eu);
   EXPECT_EQ(std::filesystem::file_size(smallSram), 0x166Bu);

@@ -38,8 +38,7 @@ class FinalFantasy5 : public test::EditorTest<FFV> {
   std::string backup = BackupPath(state);
 
   static FFVCharacter* openCharacter(FFV* w, const Character& c) {
-    w->findChild<QAction*>(c.menuItem)->trigger();
-    return qobject_cast<FFVCharacter*>(findWindow(c.windowClass));
+    return openByItem<FFVCharacter>(w, c.menuItem, c.windowClass);
   }
   static QString path(FFV* w) { return w->findChild<QLineEdit*>("Text1")->text(); }
 

@@ -34,12 +34,11 @@ class SecretOfMana2 : public test::EditorTest<SOMII> {
   std::string sram = box.makeFile("som2.srm", 0x2000);
 
   static SOMIICharacter* openCharacter(SOMII* w, int n) {
-    w->findChild<QAction*>(QStringLiteral("MenuFileCharacter%1").arg(n))->trigger();
-    return qobject_cast<SOMIICharacter*>(findWindow(QStringLiteral("SOMIICharacter%1").arg(n)));
+    return openByItem<SOMIICharacter>(w, QStringLiteral("MenuFileCharacter%1").arg(n),
+                                      QStringLiteral("SOMIICharacter%1").arg(n));
   }
   static SOMIISram* openSram(SOMII* w) {
-    w->findChild<QAction*>("MenuFileSram")->trigger();
-    return qobject_cast<SOMIISram*>(findWindow("SOMIISram"));
+    return openByItem<SOMIISram>(w, "MenuFileSram", "SOMIISram");
   }
   static void setLimit(SOMII* w, bool on) {
     w->findChild<QAction*>("MenuFileLimit")->setChecked(on);

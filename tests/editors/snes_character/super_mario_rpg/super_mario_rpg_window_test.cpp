@@ -42,8 +42,7 @@ class SuperMarioRpg : public test::EditorTest<SMRPG> {
   SMRPG* openAsConfigured() { return open(false); }
   Bytes pattern() const { return expected(); }
   static SMRPGCharacter* openCharacter(SMRPG* w, const Character& c) {
-    w->findChild<QAction*>(c.menuItem)->trigger();
-    return qobject_cast<SMRPGCharacter*>(findWindow(c.windowClass));
+    return openByItem<SMRPGCharacter>(w, c.menuItem, c.windowClass);
   }
   void expectSaved() {
     test::ExpectMessage(box, "Super Mario RPG", "Saved!", dialogs::Icon::Exclamation);

@@ -118,7 +118,7 @@ TEST_F(BreathOfFire2, ClosingWritesTheConfigurationAndEndsTheProgram) {
   load(w, other);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  settle();
   EXPECT_EQ(box.config("BreathOfFireIISaveGameEditor"), other + "\r\n");
   EXPECT_EQ(box.exitCalls, 1);
   EXPECT_EQ(box.mainWindowShown, 0);
