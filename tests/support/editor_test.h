@@ -43,8 +43,9 @@ class EditorTest : public ::testing::Test {
 
   void poke(size_t offset, const Bytes& bytes) { box.poke(state, offset, bytes); }
   Bytes file() const { return box.readFile(state); }
-  // Opened from the Editors menu on the file it remembers, or with no file remembered. From then
-  // on the main window's Show is counted in the sandbox, and shows it.
+  // Opened from the Editors menu with the test's file remembered, or (not `remembered`) on
+  // whatever the configuration file names, when there is one. From then on the main window's Show
+  // is counted in the sandbox, and shows it.
   W* open(bool remembered = true) {
     if (remembered && editor_.config) box.writeConfig(editor_.config, state + "\r\n");
     window =
@@ -71,7 +72,9 @@ class EditorTest : public ::testing::Test {
   void expectSaved(const QString& title) {
     ExpectMessage(box, title, QStringLiteral("Saved!"), dialogs::Icon::Exclamation);
   }
-  // ... the older editors' "Cheated!", titled with the program's title, without an icon.
+  // The older editors' "Load a file first!", titled with the program's title, without an icon.
+  void expectLoadAFileFirst() { ExpectLoadAFileFirst(box); }
+  // ... and their "Cheated!".
   void expectCheated() {
     ExpectMessage(box, dialogs::kProgramTitle, QStringLiteral("Cheated!"), dialogs::Icon::None);
   }

@@ -153,10 +153,10 @@ TEST_F(PhantasyStar4, WithoutAFileOnlyLoadAndAboutWork) {
   PS4* w = open(/*remembered=*/false);
   EXPECT_EQ(text(w, 1), "0");
   click(w, "Command2");
-  test::ExpectLoadAFileFirst(box);
+  expectLoadAFileFirst();
   for (const Character& c : kCharacters) {
     EXPECT_EQ(openCharacter(w, c), nullptr) << c.name;
-    test::ExpectLoadAFileFirst(box);
+    expectLoadAFileFirst();
     EXPECT_TRUE(w->isVisible());
   }
   w->findChild<QAction*>("menufileAbout")->trigger();
@@ -195,9 +195,9 @@ TEST_F(PhantasyStar4, RememberedFileThatCannotBeReadIsQuiet) {
     EXPECT_TRUE(box.dialogs.messages.empty());
     EXPECT_EQ(text(w, 1), "0");
     EXPECT_EQ(openCharacter(w, Named("Chaz")), nullptr);
-    test::ExpectLoadAFileFirst(box);
+    expectLoadAFileFirst();
     click(w, "Command2");
-    test::ExpectLoadAFileFirst(box);
+    expectLoadAFileFirst();
     w->close();
     EXPECT_EQ(box.config(kConfig), path + "\r\n");
   }

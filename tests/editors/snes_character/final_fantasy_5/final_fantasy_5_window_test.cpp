@@ -229,11 +229,11 @@ TEST_F(FinalFantasy5, WithoutAFileNothingIsWrittenUntilOneIsLoaded) {
   EXPECT_TRUE(path(w).isEmpty());
   for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
     click(w, button);
-    test::ExpectLoadAFileFirst(box);
+    expectLoadAFileFirst();
   }
   for (const Character& c : kCharacters) {
     EXPECT_EQ(openCharacter(w, c), nullptr) << c.name;
-    test::ExpectLoadAFileFirst(box);
+    expectLoadAFileFirst();
     EXPECT_TRUE(w->isVisible());
   }
   EXPECT_EQ(box.readFile(state), expected());
@@ -259,9 +259,9 @@ TEST_F(FinalFantasy5, ARememberedFileThatIsGoneIsQuietAndACancelledDialogChanges
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_TRUE(path(w).isEmpty());
   click(w, "Command2");
-  test::ExpectLoadAFileFirst(box);
+  expectLoadAFileFirst();
   EXPECT_EQ(openCharacter(w, Named("Cara")), nullptr);
-  test::ExpectLoadAFileFirst(box);
+  expectLoadAFileFirst();
   w->close();
   EXPECT_EQ(box.config(kConfig), gone + "\r\n");
   EXPECT_FALSE(std::filesystem::exists(gone));

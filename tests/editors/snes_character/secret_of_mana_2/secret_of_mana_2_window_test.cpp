@@ -138,12 +138,12 @@ TEST_F(SecretOfMana2, StorageFillWritesAtOnceAndLeavesTheMoney) {
 TEST_F(SecretOfMana2, WithoutAFileSaveFillAndCharactersSayLoadAFileFirst) {
   SOMII* w = open(/*remembered=*/false);
   click(w, "Command2");
-  test::ExpectLoadAFileFirst(box);
+  expectLoadAFileFirst();
   click(w, "Command3");
-  test::ExpectLoadAFileFirst(box);
+  expectLoadAFileFirst();
   for (int n = 1; n <= 3; ++n) {
     EXPECT_EQ(openCharacter(w, n), nullptr);
-    test::ExpectLoadAFileFirst(box);
+    expectLoadAFileFirst();
     EXPECT_TRUE(w->isVisible());
   }
   // The battery-RAM editor keeps a file of its own.
@@ -413,7 +413,7 @@ TEST_F(SecretOfMana2, SramWindowDesign) {
   ASSERT_NE(background, nullptr);
   EXPECT_EQ(background->bands()->colors, GradientForm(1, 255, 255, 255, 0, 255, 0).colors);
   click(s, "Command2");
-  test::ExpectLoadAFileFirst(box);
+  expectLoadAFileFirst();
 
   click(s, "Command1");  // cancelled
   ASSERT_EQ(box.dialogs.openFilters.size(), 1u);
@@ -534,7 +534,7 @@ TEST_F(SecretOfMana2, AnSramImageShorterThanTheBlockIsRefused) {
   box.dialogs.messages.clear();
   EXPECT_TRUE(text(s, 1).isEmpty());
   click(s, "Command2");
-  test::ExpectLoadAFileFirst(box);
+  expectLoadAFileFirst();
 
   // A save that shrank after it was loaded is not written either.
   box.dialogs.openAnswers.push_back(QString::fromStdString(sram));
