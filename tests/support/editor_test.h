@@ -1,6 +1,7 @@
 // A window test of one editor over a save file built in the test: the sandbox, the file (the
-// repeating pattern of makeFile) and the editor opened from the main window's Editors menu as a
-// person would. Tests that use it link the shell.
+// repeating pattern of makeFile, unless the test makes its own or the editor edits none) and the
+// editor opened from the main window's Editors menu as a person would, with what a person does
+// with its controls. Tests that use it link the shell.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -119,16 +120,10 @@ class EditorTest : public ::testing::Test {
   // Windows closed or unloaded meanwhile are deleted.
   static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   static QString text(QWidget* w, int n) { return BoxText(w, n); }
-  static QString text(QWidget* w, const char* control) {
-    return ControlText(w->findChild<QWidget*>(control));
-  }
   static QString text(QWidget* w, const QString& control) {
     return ControlText(w->findChild<QWidget*>(control));
   }
   static void type(QWidget* w, int n, const QString& t) { TypeInto(w, n, t); }
-  static void type(QWidget* w, const char* control, const QString& t) {
-    TypeInto(w, QString::fromUtf8(control), t);
-  }
   static void type(QWidget* w, const QString& control, const QString& t) {
     TypeInto(w, control, t);
   }
