@@ -95,32 +95,6 @@ QWidget* PickEditorsItem(const std::function<void()>& showMain, const char* menu
 // The same, but from then on the main window's Show is counted in the sandbox again.
 QWidget* OpenFromMenu(Sandbox& box, const std::function<void()>& showMain, const char* menuItem,
                       const char* windowClass);
-// The fixture of one editor window's tests: a sandbox holding one patterned save file, and the
-// window loaded afresh as its menu item would show it, with or without that file remembered.
-template <class W>
-class WindowTest : public ::testing::Test {
- protected:
-  WindowTest(const char* windowClass, std::string config, const std::string& fileName, size_t size)
-      : state(box.makeFile(fileName, size)),
-        windowClass_(windowClass),
-        config_(std::move(config)) {}
-
-  W* open() { return showWindow<W>(windowClass_); }
-  W* openWithState() {
-    box.writeConfig(config_, state + "\r\n");
-    return open();
-  }
-  void poke(size_t offset, const Bytes& bytes) { box.poke(state, offset, bytes); }
-  Bytes file() const { return box.readFile(state); }
-
-  Sandbox box;
-  std::string state;  // the save file
-
- private:
-  QString windowClass_;
-  std::string config_;
-};
-
 // A window's numeric box TextN, and what a person does with the controls.
 NumericBox* BoxOf(QWidget* window, int n);
 QString BoxText(QWidget* window, int n);

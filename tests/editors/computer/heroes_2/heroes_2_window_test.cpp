@@ -18,7 +18,7 @@
 
 #include "editors/computer/heroes_2/heroes_2_access.h"
 #include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::heroes_2 {
 namespace {
@@ -32,19 +32,18 @@ Strings Recorded(const KeySequence& s) {
   return out;
 }
 
-class HeroesWindows : public ::testing::Test {
+// The hub and the windows it hands over to edit no file: each types into the game's own window.
+class HeroesWindows : public test::EditorTest<HOMMII> {
  protected:
-  test::Sandbox box;
   test::RecordedKeys keys;
 
-  HeroesWindows() { keys.windows = {"Untitled - Notepad", "Hex Workshop - heroes.gm1"}; }
-
-  QWidget* openHub() {
-    return test::OpenFromMenu(box, &ShowMainWindow, "MenuEditorsComputerHOMMII", "HOMMII");
+  HeroesWindows() : EditorTest({"MenuEditorsComputerHOMMII", "HOMMII", nullptr, nullptr, 0}) {
+    keys.windows = {"Untitled - Notepad", "Hex Workshop - heroes.gm1"};
   }
+
   // The hub's button `n`, then the window it hands over to.
   QWidget* openFromHub(int n, const char* windowClass) {
-    QWidget* hub = openHub();
+    QWidget* hub = open();
     if (!hub) return nullptr;
     test::Click(hub, QStringLiteral("Command%1").arg(n).toLatin1().constData());
     settle();
@@ -61,7 +60,6 @@ class HeroesWindows : public ::testing::Test {
     EXPECT_EQ(w->findChild<QLineEdit*>("Text1")->text(), "");
     return w;
   }
-  static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   static void name(QWidget* w, const QString& text) { test::TypeInto(w, 1, text); }
   static QString caption(QWidget* w, const char* control) {
     if (auto* label = w->findChild<QLabel*>(control)) return label->text();
@@ -91,7 +89,7 @@ TEST_F(HeroesWindows, TheHubHandsOverToEachWindowBesideTheMainWindow) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(windows[n - 1]);
     box.mainWindowShown = 0;
-    QWidget* hub = openHub();
+    QWidget* hub = open();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->windowTitle(), "Heroes of Might & Magic II v1.0a");
     EXPECT_EQ(caption(hub, QStringLiteral("Command%1").arg(n).toLatin1().constData()),

@@ -14,7 +14,7 @@
 #include "common/frame/numeric_box.h"
 #include "editors/computer/paintbrawl/paintbrawl_access.h"
 #include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::paintbrawl {
 namespace {
@@ -38,23 +38,14 @@ Bytes Fixture() {
   return b;
 }
 
-class PaintBrawlWindow : public ::testing::Test {
+class PaintBrawlWindow : public test::EditorTest<PaintBrawl> {
  protected:
-  test::Sandbox box;
-  std::string player = PlayerFile(box.folder());
-
-  PaintBrawlWindow() { box.writeFile(player, Fixture()); }
-
-  PaintBrawl* open() {
-    return static_cast<PaintBrawl*>(
-        test::OpenFromMenu(box, &ShowMainWindow, "MenuEditorsComputerPaintBrawl", "PaintBrawl"));
+  // The player file lies where the game keeps it, under the home folder; nothing is remembered.
+  PaintBrawlWindow()
+      : EditorTest({"MenuEditorsComputerPaintBrawl", "PaintBrawl", nullptr, nullptr, kFileSize}) {
+    state = PlayerFile(box.folder());
+    box.writeFile(state, Fixture());
   }
-  Bytes file() const { return box.readFile(player); }
-  static QPushButton* button(PaintBrawl* w, const char* name) {
-    return w->findChild<QPushButton*>(name);
-  }
-  // The one message shown is "Cheated!", titled with the program's title and without an icon.
-  void expectCheated() { test::ExpectMessage(box, "Savantix", "Cheated!", dialogs::Icon::None); }
 };
 
 TEST_F(PaintBrawlWindow, WindowDesign) {
@@ -137,8 +128,8 @@ TEST_F(PaintBrawlWindow, LoadsEveryPlayerAndEditWritesTheSameBytesBack) {
 }
 
 TEST_F(PaintBrawlWindow, ASkillAboveTenShowsAndIsWrittenAsTen) {
-  box.poke(player, Skill(3, 2), {200});
-  box.poke(player, Salary(3), {200});
+  box.poke(state, Skill(3, 2), {200});
+  box.poke(state, Salary(3), {200});
   PaintBrawl* w = open();
   EXPECT_EQ(test::BoxText(w, 8), "10");
   EXPECT_EQ(test::BoxText(w, 27), "200");
@@ -188,13 +179,13 @@ TEST_F(PaintBrawlWindow, EditWritesAll32BoxesRoundingHalvesToEven) {
 TEST_F(PaintBrawlWindow, EditChecksAll32BoxesBeforeWritingAny) {
   PaintBrawl* w = open();
   test::TypeInto(w, 1, "5");  // would be written first
-  test::ExpectRefusals(box, w, "Command2", nullptr, player, "PaintBrawl",
+  test::ExpectRefusals(box, w, "Command2", nullptr, state, "PaintBrawl",
                        {{25, "300", "Player 1 Salary must be a number from 0 to 255."},
                         {32, "", "Player 8 Salary must be a number from 0 to 255."},
                         {6, "abc", "Player 2 Skill #3 must be a number from 0 to 255."},
                         {24, "-3", "Player 8 Skill #3 must be a number from 0 to 255."}});
   EXPECT_EQ(file(), Fixture());
-  EXPECT_FALSE(fs::exists(BackupPath(player)));
+  EXPECT_FALSE(fs::exists(BackupPath(state)));
 }
 
 TEST_F(PaintBrawlWindow, MaxOutMoneyWritesOnlyTheMoneyAndLeavesTheBoxes) {
@@ -212,7 +203,7 @@ TEST_F(PaintBrawlWindow, MaxOutMoneyWritesOnlyTheMoneyAndLeavesTheBoxes) {
 
 TEST_F(PaintBrawlWindow, BackUpCopiesThePlayerFileBeforeEitherButtonWrites) {
   PaintBrawl* w = open();
-  const std::string backup = player + ".bak";
+  const std::string backup = state + ".bak";
   test::TypeInto(w, 1, "1");
   test::Click(w, "Command2");
   EXPECT_EQ(box.readFile(backup), Fixture());
@@ -237,7 +228,7 @@ TEST_F(PaintBrawlWindow, WithoutThePlayerFileBothButtonsAreDisabledAndNothingIsM
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_EQ(box.dialogs.messages[0].title, "PaintBrawl");
   EXPECT_EQ(box.dialogs.messages[0].text,
-            QStringLiteral("The file \"%1\" does not exist.").arg(QString::fromStdString(player)));
+            QStringLiteral("The file \"%1\" does not exist.").arg(QString::fromStdString(state)));
   EXPECT_FALSE(button(w, "Command1")->isEnabled());
   EXPECT_FALSE(button(w, "Command2")->isEnabled());
   for (int n = 1; n <= 32; ++n) EXPECT_EQ(test::BoxText(w, n), "") << n;
@@ -247,7 +238,7 @@ TEST_F(PaintBrawlWindow, WithoutThePlayerFileBothButtonsAreDisabledAndNothingIsM
 
 TEST_F(PaintBrawlWindow, AShortPlayerFileIsNeitherLoadedNorGrown) {
   const Bytes shortFile(kFileSize - 1, 0x05);
-  box.writeFile(player, shortFile);
+  box.writeFile(state, shortFile);
   PaintBrawl* w = open();
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));

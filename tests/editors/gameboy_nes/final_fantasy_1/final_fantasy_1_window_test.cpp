@@ -328,8 +328,7 @@ TEST_F(FFIWindow, WithoutAFileTheListsAreFilledAndSaveAndCancelDoNothing) {
   EXPECT_EQ(box.readFile(state), expected());
   // File > Load fills the pages; the lists are not filled again.
   poke(kRecord[1] + 0x00, {9});
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Nesticle Savestates (*.st*);;All Files (*.*)");
   EXPECT_EQ(text(w, "Combo1_1"), "Red Mage");
   expectLists(w);
@@ -337,8 +336,7 @@ TEST_F(FFIWindow, WithoutAFileTheListsAreFilledAndSaveAndCancelDoNothing) {
 
 TEST_F(FFIWindow, ExitEndsTheProgramWithoutWritingTheConfiguration) {
   FFI* w = open(/*remembered=*/false);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   test::Item(w, "MenuFileExit")->trigger();
   EXPECT_EQ(box.exitCalls, 1);
   EXPECT_FALSE(box.config("FinalFantasyISaveGameEditor").has_value());

@@ -17,7 +17,7 @@
 
 #include "common/frame/numeric_box.h"
 #include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::pokemon {
 namespace {
@@ -26,43 +26,15 @@ constexpr size_t kStateSize = 0x6000;
 const std::string kConfig = "Pok\u00e9mon";
 const QString kToggleCaption = QStringLiteral("All Pok\u00e9mon Seen and Caught-Savestate");
 
-class PokemonWindow : public ::testing::Test {
+class PokemonWindow : public test::EditorTest<Pokemon> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("red.gs0", kStateSize);
+  PokemonWindow()
+      : EditorTest(
+            {"MenuEditorsGameBoyPokemon", "Pokemon", kConfig.c_str(), "red.gs0", kStateSize}) {
+    poke(0x36C3, {0x12, 0x34});  // coins the pattern would not make
+  }
 
-  PokemonWindow() { poke(0x36C3, {0x12, 0x34}); }  // coins the pattern would not make
-
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
-  Pokemon* open() {
-    return static_cast<Pokemon*>(
-        showWindow("Pokemon", [] { return static_cast<QWidget*>(new Pokemon); }));
-  }
-  Pokemon* openWithState() {
-    box.writeConfig(kConfig, state + "\r\n");
-    return open();
-  }
-  // Limit off and the file loaded again, so every box holds exactly what the file holds.
-  Pokemon* openUnlimited() {
-    Pokemon* w = openWithState();
-    item(w, "MenuFileLimit")->trigger();
-    click(w, "Command3");
-    return w;
-  }
   static QComboBox* species(Pokemon* w) { return w->findChild<QComboBox*>("Combo1"); }
-  static QString text(Pokemon* w, int n) { return test::BoxText(w, n); }
-  static void type(Pokemon* w, int n, const QString& t) { test::TypeInto(w, n, t); }
-  static void typeSpecies(Pokemon* w, const QString& t) {
-    QLineEdit* edit = species(w)->lineEdit();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, t);
-  }
-  static QPushButton* button(Pokemon* w, const char* name) {
-    return w->findChild<QPushButton*>(name);
-  }
-  static void click(Pokemon* w, const char* name) { test::Click(w, name); }
-  static QAction* item(Pokemon* w, const char* name) { return test::Item(w, name); }
   Bytes with(Bytes b, std::initializer_list<std::pair<size_t, std::vector<uint8_t>>> changes) {
     for (const auto& [offset, bytes] : changes) {
       for (size_t i = 0; i < bytes.size(); ++i) b[offset + i] = bytes[i];
@@ -72,32 +44,20 @@ class PokemonWindow : public ::testing::Test {
 };
 
 TEST_F(PokemonWindow, TheMenuItemOpensItAndClosingReturnsToTheMainWindow) {
-  setMainWindowShow([] { ShowMainWindow(); });
   ShowMainWindow();
-  box.writeConfig(kConfig, state + "\r\n");
   QWidget* main = findWindow("form1");
   ASSERT_NE(main, nullptr);
   auto* menuItem = main->findChild<QAction*>("MenuEditorsGameBoyPokemon");
   ASSERT_NE(menuItem, nullptr);
-  EXPECT_TRUE(menuItem->isEnabled());
   EXPECT_EQ(menuItem->text(), QString::fromUtf8("&Pok\u00e9mon - Pikachu"));
-  menuItem->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(findWindow("form1"), nullptr);
-  auto* w = static_cast<Pokemon*>(findWindow("Pokemon"));
+  Pokemon* w = open();
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(text(w, 3), "1234");  // the remembered savestate, loaded at once
-  w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(findWindow("Pokemon"), nullptr);
-  ASSERT_NE(findWindow("form1"), nullptr);
-  EXPECT_TRUE(findWindow("form1")->isVisible());
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 TEST_F(PokemonWindow, WindowDesign) {
-  Pokemon* w = open();
+  Pokemon* w = open(/*remembered=*/false);
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Pok\u00e9mon v1.04"));
   EXPECT_EQ(w->centralWidget()->size(), Twips(0, 0, 3375, 2535).size());
   struct Caption {
@@ -152,7 +112,7 @@ TEST_F(PokemonWindow, WindowDesign) {
 }
 
 TEST_F(PokemonWindow, SpeciesListIsSortedWithoutRegardToCase) {
-  Pokemon* w = open();
+  Pokemon* w = open(/*remembered=*/false);
   QComboBox* list = species(w);
   EXPECT_TRUE(list->isEditable());
   EXPECT_EQ(list->currentText(), "Load a File!!");
@@ -176,7 +136,7 @@ TEST_F(PokemonWindow, LoadShowsEachValueFromItsOffset) {
   poke(0x36C3, {0x01, 0x05});
   poke(0x3B60, {5, 77, 30, 59});  // the byte between hours and minutes is not read
   poke(0x5B60, {9, 9, 9, 9});     // the second copy is not read either
-  Pokemon* w = openWithState();
+  Pokemon* w = open();
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_EQ(w->thisFile().toStdString(), state);
   EXPECT_EQ(species(w)->currentText(), "Pikachu");
@@ -188,7 +148,7 @@ TEST_F(PokemonWindow, LoadShowsEachValueFromItsOffset) {
 }
 
 TEST_F(PokemonWindow, SaveWritesExactlyTheNamedBytes) {
-  Pokemon* w = openUnlimited();
+  Pokemon* w = openRaw("Command3");
   const Bytes before = box.readFile(state);
   species(w)->setCurrentIndex(species(w)->findText("Pikachu"));  // chosen from the list
   type(w, 1, "12");
@@ -217,7 +177,7 @@ TEST_F(PokemonWindow, SaveWithoutEditsKeepsEveryValueAndCopiesThePlayTime) {
   } cases[] = {{31, "???"}, {196, "???"}, {0, "NOT in battle!"}, {21, "Mew"}};
   for (const Case& c : cases) {
     poke(0x30F7, {c.code});
-    Pokemon* w = openUnlimited();
+    Pokemon* w = openRaw("Command3");
     EXPECT_EQ(species(w)->currentText(), c.shown);
     const Bytes before = box.readFile(state);
     click(w, "Command2");
@@ -234,9 +194,9 @@ TEST_F(PokemonWindow, TypedSpeciesNamesMustMatchExactly) {
       {"Rhydon", 1},    {"rhydon", 21},      {"Mr. Mime", 42},  {"NOT in battle!", 0},
       {"Pikachu ", 21}, {"Victreebel", 190}, {"Missingno", 21},
   };
-  Pokemon* w = openWithState();
+  Pokemon* w = open();
   for (const auto& [typed, code] : cases) {
-    typeSpecies(w, typed);
+    type(w, "Combo1", typed);
     EXPECT_EQ(species(w)->currentText(), typed);
     click(w, "Command2");
     EXPECT_EQ(box.readFile(state)[0x30F7], code) << typed.toStdString();
@@ -244,14 +204,14 @@ TEST_F(PokemonWindow, TypedSpeciesNamesMustMatchExactly) {
   // Once the box shows a name, "???" typed back in is no name: the fallback code.
   poke(0x30F7, {84});
   click(w, "Command3");
-  typeSpecies(w, "???");
+  type(w, "Combo1", "???");
   click(w, "Command2");
   EXPECT_EQ(box.readFile(state)[0x30F7], 21);
 }
 
 TEST_F(PokemonWindow, LimitHoldsLevelAndCoinsOnly) {
   poke(0x3112, {150});
-  Pokemon* w = openWithState();
+  Pokemon* w = open();
   EXPECT_EQ(text(w, 1), "99");
   click(w, "Command2");
   EXPECT_EQ(box.readFile(state)[0x3112], 99);
@@ -278,7 +238,7 @@ TEST_F(PokemonWindow, LimitHoldsLevelAndCoinsOnly) {
 }
 
 TEST_F(PokemonWindow, CoinsAreFourDecimalDigitsHighByteFirst) {
-  Pokemon* w = openWithState();
+  Pokemon* w = open();
   const std::pair<QString, std::vector<uint8_t>> cases[] = {
       {"7", {0x00, 0x07}},    {"105", {0x01, 0x05}}, {"1234", {0x12, 0x34}},
       {"9999", {0x99, 0x99}}, {"", {0x00, 0x00}},    {"60", {0x00, 0x60}},
@@ -295,7 +255,7 @@ TEST_F(PokemonWindow, CoinsAreFourDecimalDigitsHighByteFirst) {
 }
 
 TEST_F(PokemonWindow, DecimalsRoundHalfToEven) {
-  Pokemon* w = openWithState();
+  Pokemon* w = open();
   const std::pair<QString, uint8_t> cases[] = {
       {"12.5", 12}, {"13.5", 14}, {"12.51", 13}, {"0.5", 0}, {"254.5", 254}};
   for (const auto& [pasted, value] : cases) {
@@ -313,7 +273,7 @@ TEST_F(PokemonWindow, DecimalsRoundHalfToEven) {
 }
 
 TEST_F(PokemonWindow, ToggleFillsTheFlagsOnEverySaveWhileArmed) {
-  Pokemon* w = openUnlimited();
+  Pokemon* w = openRaw("Command3");
   const Bytes before = box.readFile(state);
   click(w, "Command4");
   EXPECT_EQ(button(w, "Command4")->text(), "OK!");
@@ -345,7 +305,7 @@ TEST_F(PokemonWindow, ToggleFillsTheFlagsOnEverySaveWhileArmed) {
 }
 
 TEST_F(PokemonWindow, RefusalsLeaveTheFileByteForByte) {
-  Pokemon* w = openUnlimited();
+  Pokemon* w = openRaw("Command3");
   click(w, "Command4");  // an armed fill is not written either
   test::ExpectRefusals(box, w, "Command2", "Command3", state, QString::fromUtf8("Pok\u00e9mon"),
                        {
@@ -361,7 +321,7 @@ TEST_F(PokemonWindow, RefusalsLeaveTheFileByteForByte) {
 
 TEST_F(PokemonWindow, CoinBytesThatAreNoDecimalDigitsAreShownAndSavedBackUntouched) {
   poke(0x36C3, {0x1A, 0x00});
-  Pokemon* w = openWithState();
+  Pokemon* w = open();
   EXPECT_EQ(text(w, 3), "1A00");
   click(w, "Command2");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
@@ -384,13 +344,12 @@ TEST_F(PokemonWindow, CoinBytesThatAreNoDecimalDigitsAreShownAndSavedBackUntouch
 TEST_F(PokemonWindow, AFileTooShortForTheSecondTimeCopyIsNotLoaded) {
   // Long enough for every value shown, but every save also writes the play time's second copy
   // (up to 0x5B63), so a shorter file is refused at once rather than at Save.
-  Pokemon* w = openWithState();
+  Pokemon* w = open();
   for (const size_t size : {size_t{0x3B64}, size_t{0x5B63}}) {
     SCOPED_TRACE(size);
     const std::string shortState = box.makeFile("short.gs0", size);
     box.dialogs.messages.clear();
-    box.dialogs.openAnswers.push_back(QString::fromStdString(shortState));
-    item(w, "MenuFileLoad")->trigger();
+    load(w, shortState);
     ASSERT_EQ(box.dialogs.messages.size(), 1u);
     EXPECT_EQ(box.dialogs.messages[0].text,
               QStringLiteral("The file \"%1\" is too short: it holds %2 bytes, and this editor "
@@ -404,13 +363,13 @@ TEST_F(PokemonWindow, AFileTooShortForTheSecondTimeCopyIsNotLoaded) {
   w->close();
   box.dialogs.messages.clear();
   box.writeConfig(kConfig, box.file("short.gs0") + "\r\n");
-  w = open();
+  w = open(/*remembered=*/false);
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_FALSE(w->loaded());
 }
 
 TEST_F(PokemonWindow, WithoutAFileSaveAndCancelDoNothing) {
-  Pokemon* w = open();
+  Pokemon* w = open(/*remembered=*/false);
   EXPECT_EQ(species(w)->currentText(), "Load a File!!");
   EXPECT_EQ(species(w)->count(), 150);
   click(w, "Command4");
@@ -427,34 +386,32 @@ TEST_F(PokemonWindow, WithoutAFileSaveAndCancelDoNothing) {
 }
 
 TEST_F(PokemonWindow, FileLoadRemembersThePathForTheNextOpening) {
-  Pokemon* w = open();
+  Pokemon* w = open(/*remembered=*/false);
   poke(0x3112, {33});
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(text(w, 1), "33");
   // A cancelled dialog changes nothing.
   item(w, "MenuFileLoad")->trigger();
   EXPECT_EQ(w->thisFile().toStdString(), state);
   w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  settle();
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
-  w = open();
+  w = open(/*remembered=*/false);
   EXPECT_EQ(text(w, 1), "33");
   EXPECT_EQ(item(w, "MenuFileLimit")->isChecked(), true);
   EXPECT_EQ(button(w, "Command4")->text(), kToggleCaption);
 }
 
 TEST_F(PokemonWindow, ExitEndsTheProgramWithoutWritingTheConfiguration) {
-  Pokemon* w = open();
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  item(w, "MenuFileLoad")->trigger();
+  Pokemon* w = open(/*remembered=*/false);
+  load(w, state);
   item(w, "MenuFileExit")->trigger();
   EXPECT_EQ(box.exitCalls, 1);
   EXPECT_FALSE(box.config(kConfig).has_value());
 }
 
 TEST_F(PokemonWindow, DisabledControlsTakeNoKeyAndNoClick) {
-  Pokemon* w = openUnlimited();
+  Pokemon* w = openRaw("Command3");
   const Bytes before = box.readFile(state);
   click(w, "Command1");
   auto* money = w->findChild<QLineEdit*>("Text2");
@@ -465,7 +422,7 @@ TEST_F(PokemonWindow, DisabledControlsTakeNoKeyAndNoClick) {
 }
 
 TEST_F(PokemonWindow, About) {
-  Pokemon* w = open();
+  Pokemon* w = open(/*remembered=*/false);
   item(w, "MenuHelpAbout")->trigger();
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   const test::ShownMessage& m = box.dialogs.messages[0];

@@ -282,8 +282,7 @@ TEST_F(PokemonGoldWindow, WithoutAFileSaveAndCancelDoNothing) {
   EXPECT_EQ(species(w)->count(), 251);
   // File > Load: the open dialog offers Rew savestates, and the file chosen is read.
   poke(0x9361, {33});
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Rew Savestates (*.st*);;All Files (*.*)");
   EXPECT_EQ(text(w, 1), "33");
   // A cancelled dialog changes nothing.
@@ -294,11 +293,10 @@ TEST_F(PokemonGoldWindow, WithoutAFileSaveAndCancelDoNothing) {
 
 TEST_F(PokemonGoldWindow, ExitClosesTheWindowAndTheProgramGoesOn) {
   PokemonGold* w = open(/*remembered=*/false);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   click(w, "Command1");
   test::Item(w, "MenuFileExit")->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  settle();
   EXPECT_EQ(box.exitCalls, 0);
   EXPECT_EQ(box.mainWindowShown, 1);
   EXPECT_EQ(findWindow("PokemonGold"), nullptr);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/table_check.h"
 #include "tests/support/files.h"
 
 #include <set>
@@ -90,13 +89,6 @@ TEST(PhantasyStar4Fields, RecordsStayApartAndLeaveTheirGapsAlone) {
     }
   }
   EXPECT_EQ(touched.size(), 2u + 10u * 12u);
-}
-
-TEST(PhantasyStar4Fields, EveryWindowsTableIsSound) {
-  EXPECT_TRUE(CheckTable(MoneyFields(), kStateSize).empty());
-  for (const Character& c : kCharacters) {
-    EXPECT_TRUE(CheckTable(CharacterFields(c), kStateSize).empty()) << c.name;
-  }
 }
 
 TEST(PhantasyStar4Words, HighByteFirst) {

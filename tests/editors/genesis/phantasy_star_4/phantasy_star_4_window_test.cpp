@@ -17,7 +17,7 @@
 #include "common/frame/background.h"
 #include "common/frame/numeric_box.h"
 #include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::phantasy_star_4 {
 namespace {
@@ -28,51 +28,17 @@ const Character& Named(const std::string& name) {
   return test::Named(kCharacters, name);
 }
 
-class PhantasyStar4 : public ::testing::Test {
+class PhantasyStar4 : public test::EditorTest<PS4> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("ps4.gs0", kStateSize);
-  int mainShown = 0;
+  PhantasyStar4() : EditorTest({"MenuEditorsGenesisPS4", "PS4", kConfig, "ps4.gs0", kStateSize}) {}
 
-  void SetUp() override {
-    setMainWindowShow([this] {
-      ++mainShown;
-      ShowMainWindow();
-    });
-  }
-
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
-  // The file as built, with the given bytes changed.
-  static Bytes expected(std::initializer_list<std::pair<size_t, Bytes>> changes) {
-    return test::PatternWith(kStateSize, changes);
-  }
-  static Bytes Pattern() { return test::PatternWith(kStateSize); }
-
-  // Editors > Genesis > Phantasy Star IV in the main window.
-  PS4* open() {
-    ShowMainWindow();
-    auto* main = static_cast<MainWindow*>(findWindow("form1"));
-    QAction* item = main->findChild<QAction*>("MenuEditorsGenesisPS4");
-    EXPECT_TRUE(item->isEnabled());
-    item->trigger();
-    return qobject_cast<PS4*>(findWindow("PS4"));
-  }
-  PS4* openWithState() {
-    box.writeConfig(kConfig, state + "\r\n");
-    return open();
-  }
   static PS4Character* openCharacter(PS4* w, const Character& c) {
-    w->findChild<QAction*>(c.menuItem)->trigger();
-    return qobject_cast<PS4Character*>(findWindow(c.windowClass));
+    return openByItem<PS4Character>(w, c.menuItem, c.windowClass);
   }
-  static QString text(EditorWindow* w, int n) { return test::BoxText(w, n); }
-  static void type(EditorWindow* w, int n, const QString& t) { test::TypeInto(w, n, t); }
-  static void click(QWidget* w, const char* name) { test::Click(w, name); }
-  void expectLoadAFileFirst() { test::ExpectLoadAFileFirst(box); }
 };
 
 TEST_F(PhantasyStar4, FromTheMainWindowToACharacterAndBackWindowByWindow) {
-  PS4* w = openWithState();
+  PS4* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(findWindow("form1"), nullptr);  // the main window unloaded
@@ -97,18 +63,18 @@ TEST_F(PhantasyStar4, FromTheMainWindowToACharacterAndBackWindowByWindow) {
   EXPECT_EQ(findWindow("PS4alys"), nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(text(w, 1), "1000");
-  EXPECT_EQ(mainShown, 0);  // a character window returns to PS4 only
+  EXPECT_EQ(box.mainWindowShown, 0);  // a character window returns to PS4 only
 
   w->close();
   EXPECT_EQ(findWindow("PS4"), nullptr);
-  EXPECT_EQ(mainShown, 1);
+  EXPECT_EQ(box.mainWindowShown, 1);
   ASSERT_NE(findWindow("form1"), nullptr);
   EXPECT_TRUE(findWindow("form1")->isVisible());
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
 }
 
 TEST_F(PhantasyStar4, MainWindowDesign) {
-  PS4* w = open();
+  PS4* w = open(/*remembered=*/false);
   EXPECT_EQ(w->windowTitle(), "Phantasy Star IV v1.01");
   EXPECT_EQ(test::ItemCaptions(w->menuBar()), (QStringList{"&File", "&Characters", "&Help"}));
   EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("MenuFile")), QStringList{"MenuFileExit"});
@@ -156,7 +122,7 @@ TEST_F(PhantasyStar4, MainWindowDesign) {
 }
 
 TEST_F(PhantasyStar4, MoneyIsWrittenHighByteFirstWithoutAMessage) {
-  PS4* w = openWithState();
+  PS4* w = open();
   struct Case {
     const char* text;
     uint8_t high, low;
@@ -176,7 +142,7 @@ TEST_F(PhantasyStar4, MoneyIsWrittenHighByteFirstWithoutAMessage) {
 
 TEST_F(PhantasyStar4, NegativeMoneyShowsAndIsWrittenBackAsItWas) {
   poke(0x118B1, {0x80, 0x00});
-  PS4* w = openWithState();
+  PS4* w = open();
   EXPECT_EQ(text(w, 1), "-32768");
   click(w, "Command2");
   EXPECT_EQ(box.readFile(state), expected({{0x118B1, {0x80, 0x00}}}));
@@ -184,7 +150,7 @@ TEST_F(PhantasyStar4, NegativeMoneyShowsAndIsWrittenBackAsItWas) {
 }
 
 TEST_F(PhantasyStar4, WithoutAFileOnlyLoadAndAboutWork) {
-  PS4* w = open();
+  PS4* w = open(/*remembered=*/false);
   EXPECT_EQ(text(w, 1), "0");
   click(w, "Command2");
   expectLoadAFileFirst();
@@ -210,7 +176,7 @@ TEST_F(PhantasyStar4, WithoutAFileOnlyLoadAndAboutWork) {
 
 TEST_F(PhantasyStar4, OpenDialogFilterAndCancel) {
   poke(0x118B1, {0x00, 0x2A});
-  PS4* w = openWithState();
+  PS4* w = open();
   EXPECT_EQ(text(w, 1), "42");
   type(w, 1, "77");
   click(w, "Command1");  // the dialog is cancelled
@@ -225,7 +191,7 @@ TEST_F(PhantasyStar4, RememberedFileThatCannotBeReadIsQuiet) {
   const std::string tooShort = box.makeFile("short.gs0", 0x118B2);
   for (const std::string& path : {box.file("gone.gs0"), tooShort}) {
     box.writeConfig(kConfig, path + "\r\n");
-    PS4* w = open();
+    PS4* w = open(/*remembered=*/false);
     EXPECT_TRUE(box.dialogs.messages.empty());
     EXPECT_EQ(text(w, 1), "0");
     EXPECT_EQ(openCharacter(w, Named("Chaz")), nullptr);
@@ -240,7 +206,7 @@ TEST_F(PhantasyStar4, RememberedFileThatCannotBeReadIsQuiet) {
 }
 
 TEST_F(PhantasyStar4, DigitFilterOnTheMoneyAndTheFourWords) {
-  PS4* w = openWithState();
+  PS4* w = open();
   type(w, 1, "1a2-b3.");
   EXPECT_EQ(text(w, 1), "123");
   QTest::keyClick(w->box("Text1"), Qt::Key_Backspace);
@@ -259,16 +225,16 @@ TEST_F(PhantasyStar4, DigitFilterOnTheMoneyAndTheFourWords) {
 
 TEST_F(PhantasyStar4, ExitWritesNoConfigurationAndTheCloseBoxDoes) {
   const std::string other = box.makeFile("other.gs0", kStateSize);
-  PS4* w = openWithState();
+  PS4* w = open();
   box.dialogs.openAnswers.push_back(QString::fromStdString(other));
   click(w, "Command1");
   w->findChild<QAction*>("MenuFileExit")->trigger();
   EXPECT_EQ(box.exitCalls, 1);
   test::CloseAllWindows();  // what the ending program does to its windows
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
 
-  w = open();
+  w = open(/*remembered=*/false);
   EXPECT_EQ(w->thisFile().toStdString(), state);
   box.dialogs.openAnswers.push_back(QString::fromStdString(other));
   click(w, "Command1");
@@ -279,13 +245,13 @@ TEST_F(PhantasyStar4, ExitWritesNoConfigurationAndTheCloseBoxDoes) {
 // Every character window: its caption and labels, its record read from the right offsets and
 // written back to exactly those bytes, and the message after "Edit It!" (none for Demi).
 TEST_F(PhantasyStar4, EachCharacterWindowEditsItsOwnRecord) {
-  PS4* w = openWithState();
+  PS4* w = open();
   const char* names[] = {"HP",        "Aval HP", "TP",      "Aval TP",
                          "Strength ", "Mental",  "Agility", "Dexterity"};
   for (const Character& c : kCharacters) {
     SCOPED_TRACE(c.name);
     const uint32_t r = RecordBase(c.record);
-    box.writeFile(state, Pattern());
+    box.writeFile(state, expected());
     poke(r + 0x00, {0x01, 0x2C});
     poke(r + 0x02, {0x80, 0x01});
     poke(r + 0x04, {0x00, static_cast<uint8_t>(c.record)});
@@ -351,12 +317,12 @@ TEST_F(PhantasyStar4, EachCharacterWindowEditsItsOwnRecord) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(findWindow(c.windowClass), nullptr);
   }
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
 }
 
 TEST_F(PhantasyStar4, ExamplesFromTheGame) {
   poke(0x11986, {0x01, 0x2C});
-  PS4* w = openWithState();
+  PS4* w = open();
   PS4Character* chaz = openCharacter(w, Named("Chaz"));
   EXPECT_EQ(text(chaz, 1), "300");
   chaz->close();
@@ -381,7 +347,7 @@ TEST_F(PhantasyStar4, ExamplesFromTheGame) {
 }
 
 TEST_F(PhantasyStar4, MaxHpFpCannotBePressed) {
-  PS4* w = openWithState();
+  PS4* w = open();
   PS4Character* c = openCharacter(w, Named("Gryz"));
   auto* maxOut = c->findChild<QPushButton*>("Command2");
   EXPECT_EQ(maxOut->text(), "Max HP/FP");
@@ -390,11 +356,11 @@ TEST_F(PhantasyStar4, MaxHpFpCannotBePressed) {
   EXPECT_TRUE(c->findChild<QPushButton*>("Command1")->isEnabled());
   click(c, "Command2");
   EXPECT_TRUE(box.dialogs.messages.empty());
-  EXPECT_EQ(box.readFile(state), Pattern());
+  EXPECT_EQ(box.readFile(state), expected());
 }
 
 TEST_F(PhantasyStar4, StatisticsAreRoundedHalfToEven) {
-  PS4* w = openWithState();
+  PS4* w = open();
   PS4Character* c = openCharacter(w, Named("Rika"));
   const uint32_t r = RecordBase(Named("Rika").record);
   type(c, 5, "12.5");
@@ -402,7 +368,7 @@ TEST_F(PhantasyStar4, StatisticsAreRoundedHalfToEven) {
   type(c, 7, "0.5");
   type(c, 8, "254.51");
   click(c, "Command1");
-  Bytes after = Pattern();
+  Bytes after = expected();
   after[r + 0x0A] = 12;
   after[r + 0x0D] = 14;
   after[r + 0x10] = 0;
@@ -411,7 +377,7 @@ TEST_F(PhantasyStar4, StatisticsAreRoundedHalfToEven) {
 }
 
 TEST_F(PhantasyStar4, ValuesThatDoNotFitAreRefusedAndNothingIsWritten) {
-  PS4* w = openWithState();
+  PS4* w = open();
   struct Money {
     const char* text;
   } money[] = {{"40000"}, {"32768"}, {""}};
@@ -449,13 +415,13 @@ TEST_F(PhantasyStar4, ValuesThatDoNotFitAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(box.dialogs.messages[0].text, k.message);
     EXPECT_EQ(box.dialogs.messages[0].title, "Phantasy Star IV");
     box.dialogs.messages.clear();
-    EXPECT_EQ(box.readFile(state), Pattern()) << k.text;
+    EXPECT_EQ(box.readFile(state), expected()) << k.text;
     type(c, k.box, good);
   }
 }
 
 TEST_F(PhantasyStar4, AFileThatNoLongerFitsIsNotWritten) {
-  PS4* w = openWithState();
+  PS4* w = open();
   PS4Character* c = openCharacter(w, Named("Raja"));
   const Bytes shortFile(0x11D90, 0x33);  // money fits, Raja's record does not
   box.writeFile(state, shortFile);
@@ -478,7 +444,7 @@ TEST_F(PhantasyStar4, AFileThatNoLongerFitsIsNotWritten) {
 TEST_F(PhantasyStar4, ACharacterWhoseRecordTheFileDoesNotHoldSaysSo) {
   const std::string shortState = box.makeFile("short.gs0", 0x11A00);  // Chaz fits, Alys not
   box.writeConfig(kConfig, shortState + "\r\n");
-  PS4* w = open();
+  PS4* w = open(/*remembered=*/false);
   EXPECT_EQ(w->thisFile().toStdString(), shortState);
   PS4Character* chaz = openCharacter(w, Named("Chaz"));
   EXPECT_TRUE(box.dialogs.messages.empty());
@@ -500,7 +466,7 @@ TEST_F(PhantasyStar4, ACharacterWhoseRecordTheFileDoesNotHoldSaysSo) {
 }
 
 TEST_F(PhantasyStar4, HiddenEditorKeepsItsBoxAndACharacterIsReadAfresh) {
-  PS4* w = openWithState();
+  PS4* w = open();
   type(w, 1, "77");  // not saved
   PS4Character* c = openCharacter(w, Named("Rune"));
   const uint32_t r = RecordBase(Named("Rune").record);
@@ -515,7 +481,7 @@ TEST_F(PhantasyStar4, HiddenEditorKeepsItsBoxAndACharacterIsReadAfresh) {
 }
 
 TEST_F(PhantasyStar4, AboutWindowReturnsToTheEditor) {
-  PS4* w = openWithState();
+  PS4* w = open();
   w->findChild<QAction*>("menufileAbout")->trigger();
   QWidget* about = findWindow("PS4about");
   ASSERT_NE(about, nullptr);
@@ -535,7 +501,7 @@ TEST_F(PhantasyStar4, AboutWindowReturnsToTheEditor) {
   about->close();
   EXPECT_EQ(findWindow("PS4about"), nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
   EXPECT_EQ(box.config(kConfig), "marker\r\n");  // the note window writes nothing
 }
 

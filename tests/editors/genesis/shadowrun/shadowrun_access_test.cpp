@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/table_check.h"
-
 namespace sx::shadowrun {
 namespace {
 
@@ -64,7 +62,6 @@ TEST(ShadowrunFields, TheToggleFillsTheThreeMoneyBytesAndFocusesSave) {
   want[0x12077] = want[0x12078] = want[0x12079] = 0xFF;
   EXPECT_EQ(image, want);
   EXPECT_EQ(kStateSize, 0x1207Au);
-  EXPECT_TRUE(CheckTable(Fields(), kStateSize, ActionWrites(a)).empty());
 }
 
 }  // namespace

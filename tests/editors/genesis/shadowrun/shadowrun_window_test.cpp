@@ -26,13 +26,6 @@ class ShadowrunWindow : public test::EditorTest<Shadowrun> {
       : EditorTest({"MenuEditorsGenesisShadowrun", "Shadowrun", "Shadowrun", "shadowrun.gs0",
                     kStateSize}) {}
 
-  // Opened, then read again with Limit off, so every box shows what the file holds.
-  Shadowrun* openRaw() {
-    Shadowrun* w = open();
-    limit(w);
-    click(w, "Command2");
-    return w;
-  }
   Bytes money() const {
     const Bytes b = box.readFile(state);
     return Bytes(b.begin() + kMoney, b.begin() + kMoney + kMoneyBytes);
@@ -198,8 +191,7 @@ TEST_F(ShadowrunWindow, TheToggleWritesTheMoneyOnEverySaveWhileItShowsOk) {
 TEST_F(ShadowrunWindow, ASavestateTooShortForTheMoneyIsEditedButNeverGivenIt) {
   const std::string shortState = box.makeFile("short.gs0", 0x2606);
   Shadowrun* w = openRaw();
-  box.dialogs.openAnswers.push_back(QString::fromStdString(shortState));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, shortState);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Genecyst Savestates (*.gs*);;All Files (*.*)");
   EXPECT_EQ(text(w, 21), QString::number(test::PatternByte(kKarma)));
   type(w, 21, "77");
@@ -256,8 +248,7 @@ TEST_F(ShadowrunWindow, ReopenedWithLimitCheckedAndTheToggleClear) {
   EXPECT_EQ(caption(w, "Command3"), kToggle);
   // File > Exit after choosing another file: the configuration keeps the last closing's path.
   const std::string other = box.makeFile("other.gs0", kStateSize);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(other));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, other);
   test::Item(w, "MenuFileExit")->trigger();
   EXPECT_EQ(box.exitCalls, 1);
   EXPECT_EQ(box.config("Shadowrun"), state + "\r\n");

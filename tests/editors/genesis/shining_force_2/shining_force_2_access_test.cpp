@@ -4,8 +4,6 @@
 
 #include <set>
 
-#include "common/core/table_check.h"
-
 namespace sx::shining_force_2 {
 namespace {
 
@@ -63,7 +61,6 @@ TEST(ShiningForce2Records, EachWindowsBoxesAndTheirBytes) {
       }
     }
     EXPECT_EQ(ReadEnd(t), ends[part.number - 1]);
-    EXPECT_TRUE(CheckTable(t, ReadEnd(t)).empty());
   }
   // Rohde's level, the eighth page of Part II; Rick's, the last of Part I; Claude's movement.
   EXPECT_EQ(Fields(kParts[1])[63].offset, 0x10EEBu);

@@ -43,7 +43,6 @@ class ShiningForce2Window : public test::EditorTest<ShiningForceII> {
   static ShiningForceII* part(int n) {
     return static_cast<ShiningForceII*>(findWindow(kParts[size_t(n - 1)].windowClass));
   }
-  static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // "Part &<to>" of the window's "&More" menu.
   static void more(QWidget* w, int to) {
     test::Item(w, QStringLiteral("MenuMorePart%1").arg(to).toUtf8().constData())->trigger();
@@ -57,11 +56,6 @@ class ShiningForce2Window : public test::EditorTest<ShiningForceII> {
       w = part(n);
     }
     return w;
-  }
-  static QTabWidget* tabs(QWidget* w) { return w->findChild<QTabWidget*>("TabStrip1"); }
-  void load(QWidget* w, const std::string& file) {
-    box.dialogs.openAnswers.push_back(QString::fromStdString(file));
-    test::Item(w, "MenuFileLoad")->trigger();
   }
   static QString path(ShiningForceII* w) { return w->thisFile(); }
 };

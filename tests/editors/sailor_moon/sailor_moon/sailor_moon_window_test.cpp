@@ -17,7 +17,7 @@
 
 #include "common/frame/numeric_box.h"
 #include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::sailor_moon {
 namespace {
@@ -82,83 +82,57 @@ Bytes With(Bytes image, const Changes& changes) {
   return image;
 }
 
-class SailorMoonWindow : public ::testing::Test {
+class SailorMoonWindow : public test::EditorTest<SailorMoon> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("moon.zst", kStateSize);
+  SailorMoonWindow()
+      : EditorTest({"MenuEditorsSuperNintendoSailorMoonRPG", "SailorMoon", kConfig, "moon.zst",
+                    kStateSize}) {}
+
   std::string sram = box.makeFile("moon.srm", kSramSize);
 
-  void poke(const std::string& file, size_t offset, const Bytes& bytes) {
-    box.poke(file, offset, bytes);
-  }
-  SailorMoon* open() {
-    return static_cast<SailorMoon*>(
-        showWindow("SailorMoon", [] { return static_cast<QWidget*>(new SailorMoon); }));
-  }
+  // Opened from the Editors menu on the file given, as the one remembered.
   SailorMoon* openWith(const std::string& file) {
     box.writeConfig(kConfig, file + "\r\n");
-    return open();
+    return open(/*remembered=*/false);
   }
   // Opened on the file with Limit off, so every box shows the stored value.
   SailorMoon* openRaw(const std::string& file) {
     SailorMoon* w = openWith(file);
-    item(w, "MenuFileLimit")->trigger();
+    limit(w);
     click(w, "Command2");
     return w;
   }
-  static QAction* item(SailorMoon* w, const char* name) { return test::Item(w, name); }
   static NumericBox* field(SailorMoon* w, int n) { return test::BoxOf(w, n); }
-  static QString text(SailorMoon* w, int n) { return test::BoxText(w, n); }
-  static void type(SailorMoon* w, int n, const QString& t) { test::TypeInto(w, n, t); }
-  static void click(SailorMoon* w, const char* name) { test::Click(w, name); }
-  void load(SailorMoon* w, const std::string& file) {
-    box.dialogs.openAnswers.push_back(QString::fromStdString(file));
-    item(w, "MenuFileLoad")->trigger();
-  }
-  void expectSaved() {
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, "Sailor Moon: Another Story");
-    EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
-    EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::Exclamation);
-  }
 };
 
 TEST_F(SailorMoonWindow, OpenedFromTheEditorsMenuOnTheRememberedSavestate) {
   const std::string upper = box.makeFile("MOON.ZST", kStateSize);
-  poke(upper, 0x1774, {42});  // Jupiter's Level, slot 3
-  box.writeConfig(kConfig, upper + "\r\n");
-  setMainWindowShow([] { ShowMainWindow(); });
+  box.poke(upper, 0x1774, {42});  // Jupiter's Level, slot 3
   ShowMainWindow();
   auto* menuItem =
       findWindow("form1")->findChild<QAction*>("MenuEditorsSuperNintendoSailorMoonRPG");
   ASSERT_NE(menuItem, nullptr);
-  EXPECT_TRUE(menuItem->isEnabled());
   EXPECT_EQ(menuItem->text(), "S&ailor Moon: Another Story");
-  menuItem->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(findWindow("form1"), nullptr);
-  auto* w = static_cast<SailorMoon*>(findWindow("SailorMoon"));
+  SailorMoon* w = openWith(upper);
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), "Sailor Moon: Another Story v1.06 - Savestate Editor");
   EXPECT_EQ(text(w, 12), "42");
   w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  settle();
   EXPECT_EQ(findWindow("SailorMoon"), nullptr);
+  EXPECT_EQ(box.mainWindowShown, 1);
   ASSERT_NE(findWindow("form1"), nullptr);
   EXPECT_TRUE(findWindow("form1")->isVisible());
   EXPECT_EQ(box.config(kConfig), upper + "\r\n");
 }
 
 TEST_F(SailorMoonWindow, ElevenPagesOfLabelledBoxes) {
-  SailorMoon* w = open();
+  SailorMoon* w = open(/*remembered=*/false);
   EXPECT_EQ(w->windowTitle(), "Sailor Moon: Another Story v1.06");
   auto* tabs = w->findChild<QTabWidget*>("TabStrip1");
   ASSERT_NE(tabs, nullptr);
-  QStringList captions;
-  for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
-  EXPECT_EQ(captions, (QStringList{"General", "Moon", "Jupiter", "Mars", "Mercury", "Neptune",
-                                   "Saturn", "Uranus", "Venus", "ChibiMoon", "Pluto"}));
+  EXPECT_EQ(tabCaptions(w), (QStringList{"General", "Moon", "Jupiter", "Mars", "Mercury", "Neptune",
+                                         "Saturn", "Uranus", "Venus", "ChibiMoon", "Pluto"}));
   for (int k = 0; k < 11; ++k)
     EXPECT_EQ(tabs->widget(k)->objectName(), QString("Picture1_%1").arg(k));
   // Each box on its page, named by the label beside it.
@@ -204,14 +178,14 @@ TEST_F(SailorMoonWindow, ElevenPagesOfLabelledBoxes) {
 
 TEST_F(SailorMoonWindow, StartUpReadsTheKindThatTheNameTells) {
   // Jupiter (slot 3) and Mercury (slot 1) Levels, Yen and Saves of each kind.
-  poke(state, 0x1774, {42});
-  poke(state, 0x1734, {17});
-  poke(state, 0x2B29, {0x40, 0xE2, 0x01, 0x00});
-  poke(state, 0x2B13, {5});
-  poke(sram, 0x0471, {43});
-  poke(sram, 0x0431, {18});
-  poke(sram, 0x0026, {0x41, 0xE2, 0x01, 0x00});
-  poke(sram, 0x0010, {6});
+  box.poke(state, 0x1774, {42});
+  box.poke(state, 0x1734, {17});
+  box.poke(state, 0x2B29, {0x40, 0xE2, 0x01, 0x00});
+  box.poke(state, 0x2B13, {5});
+  box.poke(sram, 0x0471, {43});
+  box.poke(sram, 0x0431, {18});
+  box.poke(sram, 0x0026, {0x41, 0xE2, 0x01, 0x00});
+  box.poke(sram, 0x0010, {6});
   const std::string upper = box.file("MOON.ZsT");
   std::filesystem::copy_file(state, upper);
   struct Case {
@@ -231,14 +205,14 @@ TEST_F(SailorMoonWindow, StartUpReadsTheKindThatTheNameTells) {
     EXPECT_EQ(text(w, 1), c.yen);
     EXPECT_EQ(text(w, 2), c.saves);
     w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
   }
   EXPECT_TRUE(box.dialogs.messages.empty());
 }
 
 TEST_F(SailorMoonWindow, NoRememberedFileLeavesTheWindowAsDesigned) {
   box.writeConfig(kConfig, "\r\n");
-  SailorMoon* w = open();
+  SailorMoon* w = open(/*remembered=*/false);
   EXPECT_EQ(w->windowTitle(), "Sailor Moon: Another Story v1.06");
   for (int n = 1; n <= 102; ++n) EXPECT_TRUE(text(w, n).isEmpty()) << n;
   // Save! and Cancel do nothing without a file.
@@ -249,9 +223,9 @@ TEST_F(SailorMoonWindow, NoRememberedFileLeavesTheWindowAsDesigned) {
 }
 
 TEST_F(SailorMoonWindow, FileLoadFollowsTheKindOfEachFile) {
-  poke(state, 0x1714, {11});  // Moon Level
-  poke(sram, 0x0411, {22});
-  SailorMoon* w = open();
+  box.poke(state, 0x1714, {11});  // Moon Level
+  box.poke(sram, 0x0411, {22});
+  SailorMoon* w = open(/*remembered=*/false);
   load(w, sram);
   EXPECT_EQ(box.dialogs.openFilters.back(),
             "Zsnes Savestates & Sram Saves (*.zs* *.srm);;All Files (*.*)");
@@ -282,7 +256,7 @@ TEST_F(SailorMoonWindow, SavestateSaveWritesEveryCopyAndNothingElse) {
   type(w, 96, "30");        // Mercury LAP (slot 1)
   type(w, 56, "200");       // Saturn Evade (slot 9)
   click(w, "Command1");
-  expectSaved();
+  expectSaved("Sailor Moon: Another Story");
   EXPECT_EQ(box.readFile(state), With(SavedState(before), {{0x2B29, {0x15, 0xCD, 0x5B, 0x07}},
                                                            {0x2B13, {7}},
                                                            {0x1714, {12}},
@@ -309,7 +283,7 @@ TEST_F(SailorMoonWindow, SramSaveWritesBothBlocksButSavesOnlyInTheFirst) {
   type(w, 32, "500");       // Mercury Max HP (slot 1)
   type(w, 89, "250");       // Pluto Attack (slot 8)
   click(w, "Command1");
-  expectSaved();
+  expectSaved("Sailor Moon: Another Story");
   const Bytes after = box.readFile(sram);
   EXPECT_EQ(after, With(SavedSram(before), {{0x0026, {0x15, 0xCD, 0x5B, 0x07}},
                                             {0x1026, {0x15, 0xCD, 0x5B, 0x07}},
@@ -335,19 +309,19 @@ TEST_F(SailorMoonWindow, MinimalFilesOfEachKindLoadAndSave) {
     SailorMoon* w = openWith(file);
     EXPECT_EQ(w->thisFile().toStdString(), file);
     click(w, "Command1");
-    expectSaved();
+    expectSaved("Sailor Moon: Another Story");
     EXPECT_EQ(box.readFile(file).size(), std::filesystem::file_size(file));
     w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
   }
   EXPECT_EQ(std::filesystem::file_size(smallState), 0x4A8Eu);
   EXPECT_EQ(std::filesystem::file_size(smallSram), 0x166Bu);
 }
 
 TEST_F(SailorMoonWindow, LimitHoldsStoredValuesOnLoad) {
-  poke(state, 0x1714, {150});         // Moon Level
-  poke(state, 0x1724, {0xE8, 0x03});  // Moon HP 1000
-  poke(sram, 0x0411, {150});
+  box.poke(state, 0x1714, {150});         // Moon Level
+  box.poke(state, 0x1724, {0xE8, 0x03});  // Moon HP 1000
+  box.poke(sram, 0x0411, {150});
   SailorMoon* w = openWith(state);
   EXPECT_EQ(text(w, 3), "99");
   EXPECT_EQ(text(w, 4), "999");
@@ -367,9 +341,9 @@ TEST_F(SailorMoonWindow, LimitHoldsStoredValuesOnLoad) {
 }
 
 TEST_F(SailorMoonWindow, NegativeValuesShowTheirSignAndGoBackUnchanged) {
-  poke(state, 0x2B29, {0x00, 0x00, 0x00, 0x80});  // Yen -2147483648
-  poke(state, 0x1724, {0xFF, 0xFF});              // Moon HP -1
-  SailorMoon* w = openWith(state);                // Limit on: no lower bound
+  box.poke(state, 0x2B29, {0x00, 0x00, 0x00, 0x80});  // Yen -2147483648
+  box.poke(state, 0x1724, {0xFF, 0xFF});              // Moon HP -1
+  SailorMoon* w = openWith(state);                    // Limit on: no lower bound
   EXPECT_EQ(text(w, 1), "-2147483648");
   EXPECT_EQ(text(w, 4), "-1");
   click(w, "Command1");
@@ -416,7 +390,7 @@ TEST_F(SailorMoonWindow, RefusedSavesWriteNothing) {
 }
 
 TEST_F(SailorMoonWindow, ShortOrMissingFilesAreLeftAlone) {
-  poke(state, 0x1714, {11});
+  box.poke(state, 0x1714, {11});
   SailorMoon* w = openWith(state);
   const std::string shortState =
       box.makeFile("short.zst", 0x4A8D);  // one byte short of Saturn's Evade
@@ -474,7 +448,7 @@ TEST_F(SailorMoonWindow, RememberedShortFileIsPassedOverQuietly) {
 }
 
 TEST_F(SailorMoonWindow, CancelReadsTheFileAgainAndKeepsThePage) {
-  poke(sram, 0x0411, {12});
+  box.poke(sram, 0x0411, {12});
   SailorMoon* w = openWith(sram);
   auto* tabs = w->findChild<QTabWidget*>("TabStrip1");
   tabs->setCurrentIndex(5);

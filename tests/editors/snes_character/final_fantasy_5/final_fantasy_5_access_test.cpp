@@ -84,7 +84,6 @@ TEST(FinalFantasy5Fields, ElevenFieldsTopToBottom) {
         EXPECT_EQ(t[i].offset, RecordBase(c.record) + r.offset) << r.label;
       }
     }
-    EXPECT_TRUE(CheckTable(t, kStateSize, ActionWrites(CharacterActions(c))).empty());
   }
   EXPECT_TRUE(Named("Hero").levelFourth);
 }

@@ -19,7 +19,7 @@
 #include "common/frame/background.h"
 #include "common/frame/numeric_box.h"
 #include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::final_fantasy_5 {
 namespace {
@@ -30,47 +30,17 @@ const Character& Named(const std::string& name) {
   return test::Named(kCharacters, name);
 }
 
-class FinalFantasy5 : public ::testing::Test {
+class FinalFantasy5 : public test::EditorTest<FFV> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("ff5.zst", kStateSize);
+  FinalFantasy5()
+      : EditorTest({"MenuEditorsSuperNintendoFF5", "FFV", kConfig, "ff5.zst", kStateSize}) {}
+
   std::string backup = BackupPath(state);
-  int mainShown = 0;
 
-  void SetUp() override {
-    setMainWindowShow([this] {
-      ++mainShown;
-      ShowMainWindow();
-    });
-  }
-
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
-  static Bytes Pattern() { return test::PatternWith(kStateSize); }
-  static Bytes Expected(std::initializer_list<std::pair<size_t, Bytes>> changes) {
-    return test::PatternWith(kStateSize, changes);
-  }
-
-  // Editors > Super Nintendo > Part 1 > Final Fantasy V in the main window.
-  FFV* open() {
-    ShowMainWindow();
-    auto* main = static_cast<MainWindow*>(findWindow("form1"));
-    QAction* item = main->findChild<QAction*>("MenuEditorsSuperNintendoFF5");
-    EXPECT_TRUE(item->isEnabled());
-    item->trigger();
-    return qobject_cast<FFV*>(findWindow("FFV"));
-  }
-  FFV* openWithState() {
-    box.writeConfig(kConfig, state + "\r\n");
-    return open();
-  }
   static FFVCharacter* openCharacter(FFV* w, const Character& c) {
-    w->findChild<QAction*>(c.menuItem)->trigger();
-    return qobject_cast<FFVCharacter*>(findWindow(c.windowClass));
+    return openByItem<FFVCharacter>(w, c.menuItem, c.windowClass);
   }
   static QString path(FFV* w) { return w->findChild<QLineEdit*>("Text1")->text(); }
-  static QString text(QWidget* w, int n) { return test::BoxText(w, n); }
-  static void type(QWidget* w, int n, const QString& t) { test::TypeInto(w, n, t); }
-  static void click(QWidget* w, const char* name) { test::Click(w, name); }
 
   void expectOnly(const QString& title, const QString& text) {
     ASSERT_EQ(box.dialogs.messages.size(), 1u);
@@ -78,20 +48,10 @@ class FinalFantasy5 : public ::testing::Test {
     EXPECT_EQ(box.dialogs.messages[0].text, text);
     box.dialogs.messages.clear();
   }
-  void expectCheated() {
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::None);
-    expectOnly("Savantix", "Cheated!");
-  }
-  void expectLoadAFileFirst() {
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].icon, dialogs::Icon::None);
-    expectOnly("Savantix", "Load a file first!");
-  }
 };
 
 TEST_F(FinalFantasy5, FromTheMainWindowToACharacterAndBackWindowByWindow) {
-  FFV* w = openWithState();
+  FFV* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(findWindow("form1"), nullptr);
@@ -106,18 +66,18 @@ TEST_F(FinalFantasy5, FromTheMainWindowToACharacterAndBackWindowByWindow) {
   EXPECT_EQ(findWindow("FFVhero"), nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(path(w).toStdString(), state);
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
 
   w->close();
   EXPECT_EQ(findWindow("FFV"), nullptr);
-  EXPECT_EQ(mainShown, 1);
+  EXPECT_EQ(box.mainWindowShown, 1);
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
-  EXPECT_EQ(box.readFile(state), Pattern());  // opening and closing writes nothing
+  EXPECT_EQ(box.readFile(state), expected());  // opening and closing writes nothing
   EXPECT_FALSE(std::filesystem::exists(backup));
 }
 
 TEST_F(FinalFantasy5, MainWindowDesign) {
-  FFV* w = open();
+  FFV* w = open(/*remembered=*/false);
   EXPECT_EQ(w->windowTitle(), "Final Fantasy V v1.0");
   EXPECT_EQ(test::ItemCaptions(w->menuBar()), (QStringList{"&File", "&Characters", "&Help"}));
   EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("MenuFile")),
@@ -169,7 +129,7 @@ TEST_F(FinalFantasy5, MainWindowDesign) {
 }
 
 TEST_F(FinalFantasy5, NoteWindowReturnsToTheEditor) {
-  FFV* w = open();  // no file is needed
+  FFV* w = open(/*remembered=*/false);  // no file is needed
   w->findChild<QAction*>("menufileabout")->trigger();
   auto* note = qobject_cast<FFVAbout*>(findWindow("FFVabout"));
   ASSERT_NE(note, nullptr);
@@ -190,7 +150,7 @@ TEST_F(FinalFantasy5, NoteWindowReturnsToTheEditor) {
   note->close();
   EXPECT_EQ(findWindow("FFVabout"), nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
   EXPECT_TRUE(box.dialogs.messages.empty());
 }
 
@@ -204,27 +164,27 @@ TEST_F(FinalFantasy5, EachButtonWritesExactlyItsBytesAfterABackupCopy) {
       {"Command3", {0x151E, abilities}},          {"Command4", {0x1532, abilities}},
       {"Command5", {0x1546, abilities}},
   };
-  FFV* w = openWithState();
+  FFV* w = open();
   for (const auto& [button, change] : cases) {
     SCOPED_TRACE(button);
-    box.writeFile(state, Pattern());
+    box.writeFile(state, expected());
     std::filesystem::remove(backup);
     const QString caption = w->findChild<QPushButton*>(button)->text();
     for (int press = 0; press < 2; ++press) {  // a second press gives the same file
       click(w, button);
       expectCheated();
-      EXPECT_EQ(box.readFile(state), Expected({change}));
+      EXPECT_EQ(box.readFile(state), expected({change}));
     }
     EXPECT_EQ(w->findChild<QPushButton*>(button)->text(), caption);
   }
 }
 
 TEST_F(FinalFantasy5, TheBackupHoldsTheFileAsItWasBeforeEachWriteUntilBackUpIsCleared) {
-  FFV* w = openWithState();
+  FFV* w = open();
   click(w, "Command2");
   expectCheated();
-  EXPECT_EQ(box.readFile(backup), Pattern());
-  const Bytes afterMoney = Expected({{0x155A, {0x7F, 0x96, 0x98}}});
+  EXPECT_EQ(box.readFile(backup), expected());
+  const Bytes afterMoney = expected({{0x155A, {0x7F, 0x96, 0x98}}});
   click(w, "Command2");
   expectCheated();
   EXPECT_EQ(box.readFile(backup), afterMoney);  // copied before the second press
@@ -255,7 +215,7 @@ TEST_F(FinalFantasy5, TheBackupHoldsTheFileAsItWasBeforeEachWriteUntilBackUpIsCl
 
   // Loaded afresh, the window has its mark again.
   w->close();
-  w = open();
+  w = open(/*remembered=*/false);
   EXPECT_TRUE(test::Item(w, "menufilebackup")->isChecked());
   const Bytes now = box.readFile(state);
   click(w, "Command1");
@@ -265,7 +225,7 @@ TEST_F(FinalFantasy5, TheBackupHoldsTheFileAsItWasBeforeEachWriteUntilBackUpIsCl
 }
 
 TEST_F(FinalFantasy5, WithoutAFileNothingIsWrittenUntilOneIsLoaded) {
-  FFV* w = open();
+  FFV* w = open(/*remembered=*/false);
   EXPECT_TRUE(path(w).isEmpty());
   for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
     click(w, button);
@@ -276,7 +236,7 @@ TEST_F(FinalFantasy5, WithoutAFileNothingIsWrittenUntilOneIsLoaded) {
     expectLoadAFileFirst();
     EXPECT_TRUE(w->isVisible());
   }
-  EXPECT_EQ(box.readFile(state), Pattern());
+  EXPECT_EQ(box.readFile(state), expected());
   EXPECT_FALSE(std::filesystem::exists(backup));
 
   box.dialogs.openAnswers.push_back(QString::fromStdString(state));
@@ -285,17 +245,17 @@ TEST_F(FinalFantasy5, WithoutAFileNothingIsWrittenUntilOneIsLoaded) {
   EXPECT_EQ(box.dialogs.openFilters[0], "Zsnes Savestates (*.zs*);;All Files (*.*)");
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_EQ(path(w).toStdString(), state);
-  EXPECT_EQ(box.readFile(state), Pattern());  // choosing a file reads nothing into the window
+  EXPECT_EQ(box.readFile(state), expected());  // choosing a file reads nothing into the window
   click(w, "Command2");
   expectCheated();
-  EXPECT_EQ(box.readFile(state), Expected({{0x155A, {0x7F, 0x96, 0x98}}}));
+  EXPECT_EQ(box.readFile(state), expected({{0x155A, {0x7F, 0x96, 0x98}}}));
   EXPECT_NE(openCharacter(w, Named("Lenna")), nullptr);
 }
 
 TEST_F(FinalFantasy5, ARememberedFileThatIsGoneIsQuietAndACancelledDialogChangesNothing) {
   const std::string gone = box.file("gone.zst");
   box.writeConfig(kConfig, gone + "\r\n");
-  FFV* w = open();
+  FFV* w = open(/*remembered=*/false);
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_TRUE(path(w).isEmpty());
   click(w, "Command2");
@@ -307,7 +267,7 @@ TEST_F(FinalFantasy5, ARememberedFileThatIsGoneIsQuietAndACancelledDialogChanges
   EXPECT_FALSE(std::filesystem::exists(gone));
   EXPECT_FALSE(std::filesystem::exists(BackupPath(gone)));
 
-  w = openWithState();
+  w = open();
   click(w, "Command6");  // cancelled
   EXPECT_EQ(path(w).toStdString(), state);
   EXPECT_EQ(w->thisFile().toStdString(), state);
@@ -316,7 +276,7 @@ TEST_F(FinalFantasy5, ARememberedFileThatIsGoneIsQuietAndACancelledDialogChanges
 
 TEST_F(FinalFantasy5, ABackupCopyThatCannotBeMadeStopsTheWrite) {
   std::filesystem::create_directory(backup);  // nothing can be copied over a folder
-  FFV* w = openWithState();
+  FFV* w = open();
   const QString message = QString("The backup copy \"%1\" could not be made, so nothing was saved.")
                               .arg(QString::fromStdString(backup));
   click(w, "Command2");
@@ -327,12 +287,12 @@ TEST_F(FinalFantasy5, ABackupCopyThatCannotBeMadeStopsTheWrite) {
   expectOnly("Final Fantasy V", message);
   click(lenna, "Command2");
   expectOnly("Final Fantasy V", message);
-  EXPECT_EQ(box.readFile(state), Pattern());
+  EXPECT_EQ(box.readFile(state), expected());
   EXPECT_EQ(text(lenna, 1), "50");  // the boxes keep what they show
 }
 
 TEST_F(FinalFantasy5, ButtonsRefuseAFileThatNoLongerHoldsTheirBytes) {
-  FFV* w = openWithState();
+  FFV* w = open();
   const Bytes shortFile(0x155C, 0x33);  // the abilities fit, the money does not
   box.writeFile(state, shortFile);
   click(w, "Command2");
@@ -348,7 +308,7 @@ TEST_F(FinalFantasy5, ButtonsRefuseAFileThatNoLongerHoldsTheirBytes) {
 // Every character window: its caption, labels and background, its values read from the right
 // offsets and written back to exactly those bytes, "Cheated!" after "Edit It!".
 TEST_F(FinalFantasy5, EachCharacterWindowEditsItsOwnRecord) {
-  FFV* w = openWithState();
+  FFV* w = open();
   test::Item(w, "MenuFileLimit")->setChecked(false);  // shows the bytes as they are
   const char* names[] = {"Level",    "HP",           "Available HP",  "HP(In Battle)",
                          "MP",       "Available MP", "Strength",      "Agility",
@@ -358,7 +318,7 @@ TEST_F(FinalFantasy5, EachCharacterWindowEditsItsOwnRecord) {
     const uint32_t r = RecordBase(c.record);
     const uint32_t battle = BattleHp(c.record);
     const uint32_t ap = kAbilityPoints + static_cast<uint32_t>(c.record);
-    box.writeFile(state, Pattern());
+    box.writeFile(state, expected());
     poke(r, {42});
     poke(r + 0x04, {0xFF, 0xFF});
     poke(r + 0x06, {0x0F, 0x27});
@@ -437,7 +397,7 @@ TEST_F(FinalFantasy5, EachCharacterWindowEditsItsOwnRecord) {
     for (int i = 0; i < 11; ++i) EXPECT_EQ(text(cw, boxes[i]), typed[i]) << names[i];
     cw->close();
   }
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
 }
 
 TEST_F(FinalFantasy5, LimitHoldsTheBoxesToTheirMaximaAsFFVSays) {
@@ -447,7 +407,7 @@ TEST_F(FinalFantasy5, LimitHoldsTheBoxesToTheirMaximaAsFFVSays) {
   poke(r + 0x08, {0xE8, 0x03});  // MP 1000
   poke(r + 0x22, {255});         // Strength shows 260
   poke(r + 0x25, {250});         // Magic Power shows 260
-  FFV* w = openWithState();
+  FFV* w = open();
   FFVCharacter* cw = openCharacter(w, cara);
   EXPECT_EQ(text(cw, 1), "99");
   EXPECT_EQ(text(cw, 5), "999");
@@ -485,7 +445,7 @@ TEST_F(FinalFantasy5, LimitHoldsTheBoxesToTheirMaximaAsFFVSays) {
 }
 
 TEST_F(FinalFantasy5, ValuesBelowOrAboveWhatAFieldHoldsAreRefusedAndNothingIsWritten) {
-  FFV* w = openWithState();
+  FFV* w = open();
   test::Item(w, "MenuFileLimit")->trigger();  // cleared, so large numbers stay as typed
   FFVCharacter* hero = openCharacter(w, Named("Hero"));
   struct Case {
@@ -509,7 +469,7 @@ TEST_F(FinalFantasy5, ValuesBelowOrAboveWhatAFieldHoldsAreRefusedAndNothingIsWri
     type(hero, k.box == 5 ? 6 : 5, "1");  // a valid change elsewhere is not written either
     click(hero, "Command1");
     expectOnly("Final Fantasy V", k.message);
-    EXPECT_EQ(box.readFile(state), Pattern());
+    EXPECT_EQ(box.readFile(state), expected());
     EXPECT_FALSE(std::filesystem::exists(backup));
     type(hero, k.box, good);
   }
@@ -520,22 +480,22 @@ TEST_F(FinalFantasy5, MaxHpMpTakesTheAvailableHpInTheFileNotTheTypedOne) {
   const uint32_t r = RecordBase(lenna.record);
   poke(r + 0x04, {0x10, 0x00});
   poke(r + 0x06, {0xD0, 0x07});  // 2000
-  FFV* w = openWithState();
+  FFV* w = open();
   FFVCharacter* cw = openCharacter(w, lenna);
   type(cw, 3, "500");  // Available HP, not saved
   type(cw, 7, "100");  // Strength, not saved
   click(cw, "Command2");
   expectCheated();
   Bytes afterMax = box.readFile(state);
-  Bytes expected = Pattern();
-  const std::pair<uint32_t, Bytes> written[] = {
+  Bytes written = expected();
+  const std::pair<uint32_t, Bytes> changes[] = {
       {r + 0x04, {0xD0, 0x07}}, {r + 0x06, {0xD0, 0x07}}, {BattleHp(lenna.record), {0xD0, 0x07}},
       {r + 0x08, {0xE7, 0x03}}, {r + 0x0A, {0xE7, 0x03}},
   };
-  for (const auto& [offset, bytes] : written) {
-    std::copy(bytes.begin(), bytes.end(), expected.begin() + offset);
+  for (const auto& [offset, bytes] : changes) {
+    std::copy(bytes.begin(), bytes.end(), written.begin() + offset);
   }
-  EXPECT_EQ(afterMax, expected);
+  EXPECT_EQ(afterMax, written);
   EXPECT_EQ(text(cw, 2), "2000");
   EXPECT_EQ(text(cw, 4), "2000");
   EXPECT_EQ(text(cw, 5), "999");
@@ -556,7 +516,7 @@ TEST_F(FinalFantasy5, MaxHpMpTakesTheAvailableHpInTheFileNotTheTypedOne) {
 
 TEST_F(FinalFantasy5, ExitWritesNoConfigurationAndMarksStartCheckedOnEachLoad) {
   const std::string other = box.makeFile("other.zst", kStateSize);
-  FFV* w = openWithState();
+  FFV* w = open();
   test::Item(w, "MenuFileLimit")->trigger();
   test::Item(w, "menufilebackup")->trigger();
   box.dialogs.openAnswers.push_back(QString::fromStdString(other));
@@ -566,9 +526,9 @@ TEST_F(FinalFantasy5, ExitWritesNoConfigurationAndMarksStartCheckedOnEachLoad) {
   EXPECT_EQ(box.exitCalls, 1);
   test::CloseAllWindows();
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
 
-  w = open();
+  w = open(/*remembered=*/false);
   EXPECT_EQ(path(w).toStdString(), state);
   EXPECT_TRUE(test::Item(w, "MenuFileLimit")->isChecked());
   EXPECT_TRUE(test::Item(w, "menufilebackup")->isChecked());

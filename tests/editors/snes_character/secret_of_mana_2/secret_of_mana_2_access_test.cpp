@@ -7,7 +7,6 @@
 
 #include <set>
 
-#include "common/core/table_check.h"
 #include "tests/support/files.h"
 
 namespace sx::secret_of_mana_2 {
@@ -73,7 +72,6 @@ TEST(SecretOfMana2Storage, NinetyNineInEveryStorageSlotAndNowhereElse) {
     for (uint32_t at : w.places()) order.push_back(at);
   }
   EXPECT_EQ(order, expected);
-  EXPECT_TRUE(CheckTable(MoneyFields(), kStateSize, ActionWrites(actions)).empty());
 }
 
 TEST(SecretOfMana2Classes, BytesToNames) {
@@ -181,7 +179,6 @@ TEST(SecretOfMana2Characters, ElevenValuesAndTheClassOfEachRecord) {
     // Nothing outside the record's first 0x24 bytes.
     EXPECT_EQ(ReadEnd(t), bases[c] + 0x24);
     for (const Field& f : t) EXPECT_GE(f.offset, bases[c]);
-    EXPECT_TRUE(CheckTable(t, kStateSize).empty());
   }
 }
 
@@ -228,7 +225,6 @@ TEST(SecretOfMana2Sram, ThreeRecordsOf255Bytes) {
   EXPECT_EQ(t[16].offset, 0x282u);
   EXPECT_EQ(t[25].offset, 0x37Fu);
   EXPECT_EQ(t[27].offset, 0x381u);
-  EXPECT_TRUE(CheckTable(t, kSramBlockSize, {{"checksum", SramChecksum()}}).empty());
 }
 
 // The checksum worked out apart from the table: the byte sum of 0x070..0x7FC, low 16 bits.

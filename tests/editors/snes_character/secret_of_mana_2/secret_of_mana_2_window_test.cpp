@@ -18,7 +18,7 @@
 #include "common/frame/background.h"
 #include "common/frame/numeric_box.h"
 #include "shell/main_window.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::secret_of_mana_2 {
 namespace {
@@ -26,92 +26,44 @@ namespace {
 const char kConfig[] = "SOMIISaveGameEditor";
 const char kSramConfig[] = "SOMIISaveGameEditor-Sram";
 
-QStringList Captions(const QMenu* menu) {
-  QStringList out;
-  for (QAction* a : menu->actions()) out << a->text();
-  return out;
-}
-QStringList Names(const QMenu* menu) {
-  QStringList out;
-  for (QAction* a : menu->actions()) out << a->objectName();
-  return out;
-}
-
-class SecretOfMana2 : public ::testing::Test {
+class SecretOfMana2 : public test::EditorTest<SOMII> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("som2.zst", kStateSize);
+  SecretOfMana2()
+      : EditorTest({"MenuEditorsSuperNintendoSOM2", "SOMII", kConfig, "som2.zst", kStateSize}) {}
+
   std::string sram = box.makeFile("som2.srm", 0x2000);
-  int mainShown = 0;
 
-  void SetUp() override {
-    setMainWindowShow([this] {
-      ++mainShown;
-      ShowMainWindow();
-    });
-  }
-
-  void poke(const std::string& file, size_t offset, std::initializer_list<uint8_t> bytes) {
-    box.poke(file, offset, bytes);
-  }
-
-  // Editors > Super Nintendo > Part 2 > Secret of Mana II in the main window.
-  SOMII* open() {
-    ShowMainWindow();
-    auto* main = static_cast<MainWindow*>(findWindow("form1"));
-    QAction* item = main->findChild<QAction*>("MenuEditorsSuperNintendoSOM2");
-    EXPECT_TRUE(item->isEnabled());
-    item->trigger();
-    return qobject_cast<SOMII*>(findWindow("SOMII"));
-  }
-  SOMII* openWithState() {
-    box.writeConfig(kConfig, state + "\r\n");
-    return open();
-  }
   static SOMIICharacter* openCharacter(SOMII* w, int n) {
-    w->findChild<QAction*>(QStringLiteral("MenuFileCharacter%1").arg(n))->trigger();
-    return qobject_cast<SOMIICharacter*>(findWindow(QStringLiteral("SOMIICharacter%1").arg(n)));
+    return openByItem<SOMIICharacter>(w, QStringLiteral("MenuFileCharacter%1").arg(n),
+                                      QStringLiteral("SOMIICharacter%1").arg(n));
   }
   static SOMIISram* openSram(SOMII* w) {
-    w->findChild<QAction*>("MenuFileSram")->trigger();
-    return qobject_cast<SOMIISram*>(findWindow("SOMIISram"));
+    return openByItem<SOMIISram>(w, "MenuFileSram", "SOMIISram");
   }
-  static QString text(QWidget* w, int n) { return test::BoxText(w, n); }
-  static void type(QWidget* w, int n, const QString& t) { test::TypeInto(w, n, t); }
-  static void click(QWidget* w, const char* name) { test::Click(w, name); }
   static void setLimit(SOMII* w, bool on) {
     w->findChild<QAction*>("MenuFileLimit")->setChecked(on);
-  }
-  void expectMessage(const QString& title, const QString& text, dialogs::Icon icon) {
-    ASSERT_EQ(box.dialogs.messages.size(), 1u);
-    EXPECT_EQ(box.dialogs.messages[0].title, title);
-    EXPECT_EQ(box.dialogs.messages[0].text, text);
-    EXPECT_EQ(box.dialogs.messages[0].icon, icon);
-    box.dialogs.messages.clear();
-  }
-  void expectLoadAFileFirst() {
-    expectMessage("Savantix", "Load a file first!", dialogs::Icon::None);
   }
 };
 
 TEST_F(SecretOfMana2, MainWindowDesign) {
-  SOMII* w = open();
+  SOMII* w = open(/*remembered=*/false);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(findWindow("form1"), nullptr);
   EXPECT_EQ(w->windowTitle(), "Secret of Mana II v1.14");
   QStringList top;
   for (QAction* a : w->menuBar()->actions()) top << a->text();
   EXPECT_EQ(top, (QStringList{"&File", "&Characters", "&Help"}));
-  EXPECT_EQ(Names(w->findChild<QMenu*>("MenuFile")),
+  EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("MenuFile")),
             (QStringList{"MenuFileSram", "MenuFileLimit", "menufileexit"}));
-  EXPECT_EQ(Captions(w->findChild<QMenu*>("MenuFile")), (QStringList{"&Sram", "L&imit", "E&xit"}));
+  EXPECT_EQ(test::ItemCaptions(w->findChild<QMenu*>("MenuFile")),
+            (QStringList{"&Sram", "L&imit", "E&xit"}));
   EXPECT_TRUE(w->findChild<QAction*>("MenuFileLimit")->isChecked());
-  EXPECT_EQ(Names(w->findChild<QMenu*>("menufilecharacters")),
+  EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("menufilecharacters")),
             (QStringList{"MenuFileCharacter1", "MenuFileCharacter2", "MenuFileCharacter3"}));
-  EXPECT_EQ(Captions(w->findChild<QMenu*>("menufilecharacters")),
+  EXPECT_EQ(test::ItemCaptions(w->findChild<QMenu*>("menufilecharacters")),
             (QStringList{"Character &1", "Character &2", "Character &3"}));
-  EXPECT_EQ(Names(w->findChild<QMenu*>("MenuHelp")), QStringList{"menufileAbout"});
-  EXPECT_EQ(Captions(w->findChild<QMenu*>("MenuHelp")), QStringList{"&About"});
+  EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("MenuHelp")), QStringList{"menufileAbout"});
+  EXPECT_EQ(test::ItemCaptions(w->findChild<QMenu*>("MenuHelp")), QStringList{"&About"});
   EXPECT_EQ(w->findChild<QAction*>("MenuFileLoad"), nullptr);
   EXPECT_EQ(w->findChild<QAction*>("menufilebackup"), nullptr);
 
@@ -132,8 +84,8 @@ TEST_F(SecretOfMana2, MainWindowDesign) {
 }
 
 TEST_F(SecretOfMana2, MoneyLoadsUnsignedAndSavesLowByteFirst) {
-  poke(state, 0x3837, {0xFF, 0xFF});
-  SOMII* w = openWithState();
+  poke(0x3837, {0xFF, 0xFF});
+  SOMII* w = open();
   EXPECT_EQ(text(w, 1), "65535");
   EXPECT_EQ(w->findChild<QLineEdit*>("OpenThisFile")->text().toStdString(), state);
   type(w, 1, "5");
@@ -145,12 +97,12 @@ TEST_F(SecretOfMana2, MoneyLoadsUnsignedAndSavesLowByteFirst) {
 
   type(w, 1, "1000");
   click(w, "Command2");
-  expectMessage("Secret of Mana II", "Saved!", dialogs::Icon::Exclamation);
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize, {{0x3837, {0xE8, 0x03}}}));
+  test::ExpectMessage(box, "Secret of Mana II", "Saved!", dialogs::Icon::Exclamation);
+  EXPECT_EQ(box.readFile(state), expected({{0x3837, {0xE8, 0x03}}}));
 }
 
 TEST_F(SecretOfMana2, LimitHoldsTheMoneyWhileChecked) {
-  SOMII* w = openWithState();
+  SOMII* w = open();
   type(w, 1, "70000");
   EXPECT_EQ(text(w, 1), "65535");
   type(w, 1, "0a7");
@@ -159,16 +111,16 @@ TEST_F(SecretOfMana2, LimitHoldsTheMoneyWhileChecked) {
   type(w, 1, "70000");
   EXPECT_EQ(text(w, 1), "70000");
   click(w, "Command2");
-  expectMessage("Secret of Mana II", "Money must be a whole number from 0 to 65535.",
-                dialogs::Icon::Exclamation);
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize));
+  test::ExpectMessage(box, "Secret of Mana II", "Money must be a whole number from 0 to 65535.",
+                      dialogs::Icon::Exclamation);
+  EXPECT_EQ(box.readFile(state), expected());
 }
 
 TEST_F(SecretOfMana2, StorageFillWritesAtOnceAndLeavesTheMoney) {
-  SOMII* w = openWithState();
+  SOMII* w = open();
   type(w, 1, "1234");  // not saved by the fill
   click(w, "Command3");
-  expectMessage("Secret of Mana II", "Edited!", dialogs::Icon::Exclamation);
+  test::ExpectMessage(box, "Secret of Mana II", "Edited!", dialogs::Icon::Exclamation);
   Bytes expected = test::PatternWith(kStateSize);
   Patch patch;
   ApplyWrites(MainActions()[0].writes, expected, &patch);
@@ -184,7 +136,7 @@ TEST_F(SecretOfMana2, StorageFillWritesAtOnceAndLeavesTheMoney) {
 }
 
 TEST_F(SecretOfMana2, WithoutAFileSaveFillAndCharactersSayLoadAFileFirst) {
-  SOMII* w = open();
+  SOMII* w = open(/*remembered=*/false);
   click(w, "Command2");
   expectLoadAFileFirst();
   click(w, "Command3");
@@ -201,12 +153,12 @@ TEST_F(SecretOfMana2, WithoutAFileSaveFillAndCharactersSayLoadAFileFirst) {
   EXPECT_FALSE(w->isVisible());
   s->close();
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize));
+  EXPECT_EQ(box.readFile(state), expected());
 }
 
 TEST_F(SecretOfMana2, ClosingWritesTheConfigurationAndExitDoesNot) {
   const std::string other = box.makeFile("other.zst", kStateSize);
-  SOMII* w = openWithState();
+  SOMII* w = open();
   box.dialogs.openAnswers.push_back(QString::fromStdString(other));
   click(w, "Command1");
   w->findChild<QAction*>("menufileexit")->trigger();
@@ -214,18 +166,18 @@ TEST_F(SecretOfMana2, ClosingWritesTheConfigurationAndExitDoesNot) {
   test::CloseAllWindows();
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
 
-  w = open();
+  w = open(/*remembered=*/false);
   EXPECT_EQ(w->thisFile().toStdString(), state);
   box.dialogs.openAnswers.push_back(QString::fromStdString(other));
   click(w, "Command1");
   w->close();
   EXPECT_EQ(box.config(kConfig), other + "\r\n");
-  EXPECT_EQ(mainShown, 1);
+  EXPECT_EQ(box.mainWindowShown, 1);
   ASSERT_NE(findWindow("form1"), nullptr);
 }
 
 TEST_F(SecretOfMana2, NoteWindowReturnsToTheEditor) {
-  SOMII* w = openWithState();
+  SOMII* w = open();
   type(w, 1, "77");
   w->findChild<QAction*>("menufileAbout")->trigger();
   QWidget* note = findWindow("SOMIIabout");
@@ -244,13 +196,13 @@ TEST_F(SecretOfMana2, NoteWindowReturnsToTheEditor) {
   EXPECT_EQ(findWindow("SOMIIabout"), nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(text(w, 1), "77");
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
 }
 
 // Character windows.
 
 TEST_F(SecretOfMana2, EachCharacterWindowEditsItsOwnRecord) {
-  SOMII* w = openWithState();
+  SOMII* w = open();
   setLimit(w, false);
   const char* labels[] = {"Experience", "Level",   "HP",       "Aval HP",      "MP",    "Aval MP",
                           "Strength",   "Agility", "Vitality", "Intelligence", "Spirit"};
@@ -258,12 +210,12 @@ TEST_F(SecretOfMana2, EachCharacterWindowEditsItsOwnRecord) {
     SCOPED_TRACE(n);
     const Character& c = kCharacters[n - 1];
     const uint32_t r = c.base;
-    box.writeFile(state, test::PatternWith(kStateSize));
-    poke(state, r + 0x0D, {0x10, 0x27});  // Experience 10000
-    poke(state, r + 0x1F, {0});           // level 1
-    poke(state, r + 0x00, {0x2C, 0x01});  // HP 300
-    poke(state, r + 0x10, {0xFF, 0xFF});  // Aval HP 65535
-    poke(state, r + 0x21, {1, 2, 1});     // Warrior Monk
+    box.writeFile(state, expected());
+    poke(r + 0x0D, {0x10, 0x27});  // Experience 10000
+    poke(r + 0x1F, {0});           // level 1
+    poke(r + 0x00, {0x2C, 0x01});  // HP 300
+    poke(r + 0x10, {0xFF, 0xFF});  // Aval HP 65535
+    poke(r + 0x21, {1, 2, 1});     // Warrior Monk
     const Bytes before = box.readFile(state);
 
     SOMIICharacter* cw = openCharacter(w, n);
@@ -285,14 +237,14 @@ TEST_F(SecretOfMana2, EachCharacterWindowEditsItsOwnRecord) {
 
     // Unchanged, the record goes back as it was.
     click(cw, "Command1");
-    expectMessage("Secret of Mana II", "Cheated!", dialogs::Icon::Exclamation);
+    test::ExpectMessage(box, "Secret of Mana II", "Cheated!", dialogs::Icon::Exclamation);
     EXPECT_EQ(box.readFile(state), before);
 
     const char* typed[] = {"513", "99", "999", "1000", "98", "97", "1", "2", "3", "4", "255"};
     for (int i = 1; i <= 11; ++i) type(cw, i, typed[i - 1]);
     classBox->setCurrentIndex(classBox->findText("Fenrir Knight"));
     click(cw, "Command1");
-    expectMessage("Secret of Mana II", "Cheated!", dialogs::Icon::Exclamation);
+    test::ExpectMessage(box, "Secret of Mana II", "Cheated!", dialogs::Icon::Exclamation);
     Bytes after = before;
     const std::pair<uint32_t, Bytes> bytes[] = {
         {0x0D, {0x01, 0x02}}, {0x1F, {0x62}},       {0x00, {0xE7, 0x03}},      {0x10, {0xE8, 0x03}},
@@ -307,13 +259,13 @@ TEST_F(SecretOfMana2, EachCharacterWindowEditsItsOwnRecord) {
     EXPECT_EQ(findWindow(c.windowClass), nullptr);
     EXPECT_TRUE(w->isVisible());
   }
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
 }
 
 TEST_F(SecretOfMana2, ClassBytesWithoutANameAreKept) {
   const uint32_t r = kCharacters[1].base;
-  poke(state, r + 0x21, {6, 0, 0});
-  SOMII* w = openWithState();
+  poke(r + 0x21, {6, 0, 0});
+  SOMII* w = open();
   setLimit(w, false);
   SOMIICharacter* cw = openCharacter(w, 2);
   auto* classBox = cw->findChild<QComboBox*>("Combo1");
@@ -322,7 +274,7 @@ TEST_F(SecretOfMana2, ClassBytesWithoutANameAreKept) {
   auto saveWith = [&](const std::function<void()>& choose) {
     choose();
     click(cw, "Command1");
-    expectMessage("Secret of Mana II", "Cheated!", dialogs::Icon::Exclamation);
+    test::ExpectMessage(box, "Secret of Mana II", "Cheated!", dialogs::Icon::Exclamation);
     EXPECT_EQ(box.readFile(state), before);
   };
   saveWith([] {});
@@ -334,13 +286,13 @@ TEST_F(SecretOfMana2, ClassBytesWithoutANameAreKept) {
   classBox->setEditText("Archmage");
   click(cw, "Command1");
   box.dialogs.messages.clear();
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize, {{r + 0x21, {3, 2, 1}}}));
+  EXPECT_EQ(box.readFile(state), expected({{r + 0x21, {3, 2, 1}}}));
 }
 
 TEST_F(SecretOfMana2, CharacterLimitFollowsTheMainWindow) {
   const uint32_t r = kCharacters[0].base;
-  poke(state, r + 0x00, {0xE8, 0x03});  // HP 1000
-  SOMII* w = openWithState();
+  poke(r + 0x00, {0xE8, 0x03});  // HP 1000
+  SOMII* w = open();
   SOMIICharacter* cw = openCharacter(w, 1);
   EXPECT_EQ(text(cw, 3), "999");  // held at once while Limit is checked
   type(cw, 5, "150");
@@ -364,7 +316,7 @@ TEST_F(SecretOfMana2, CharacterLimitFollowsTheMainWindow) {
 }
 
 TEST_F(SecretOfMana2, CharacterRefusesALevelBelowOneAndValuesThatDoNotFit) {
-  SOMII* w = openWithState();
+  SOMII* w = open();
   setLimit(w, false);
   SOMIICharacter* cw = openCharacter(w, 3);
   struct Case {
@@ -384,26 +336,26 @@ TEST_F(SecretOfMana2, CharacterRefusesALevelBelowOneAndValuesThatDoNotFit) {
     test::BoxOf(cw, k.box)->setText(k.text);
     type(cw, 8, "9");  // a valid change elsewhere is not written either
     click(cw, "Command1");
-    expectMessage("Secret of Mana II", k.message, dialogs::Icon::Exclamation);
-    EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize)) << k.text;
+    test::ExpectMessage(box, "Secret of Mana II", k.message, dialogs::Icon::Exclamation);
+    EXPECT_EQ(box.readFile(state), expected()) << k.text;
     test::BoxOf(cw, k.box)->setText(good);
   }
 }
 
 TEST_F(SecretOfMana2, ACharacterWindowReadsTheRecordAfresh) {
-  SOMII* w = openWithState();
+  SOMII* w = open();
   type(w, 1, "77");  // not saved
   SOMIICharacter* cw = openCharacter(w, 1);
   cw->close();
   EXPECT_EQ(text(w, 1), "77");
-  poke(state, kCharacters[0].base + 0x04, {42});
+  poke(kCharacters[0].base + 0x04, {42});
   cw = openCharacter(w, 1);
   EXPECT_EQ(text(cw, 7), "42");
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize, {{kCharacters[0].base + 4, {42}}}));
+  EXPECT_EQ(box.readFile(state), expected({{kCharacters[0].base + 4, {42}}}));
 }
 
 TEST_F(SecretOfMana2, MaxHpFpCannotBePressed) {
-  SOMII* w = openWithState();
+  SOMII* w = open();
   SOMIICharacter* cw = openCharacter(w, 1);
   auto* maxOut = cw->findChild<QPushButton*>("Command2");
   EXPECT_EQ(maxOut->text(), "Max HP/FP");
@@ -411,7 +363,7 @@ TEST_F(SecretOfMana2, MaxHpFpCannotBePressed) {
   EXPECT_EQ(cw->findChild<QPushButton*>("Command1")->text(), "Edit It!");
   click(cw, "Command2");
   EXPECT_TRUE(box.dialogs.messages.empty());
-  EXPECT_EQ(box.readFile(state), test::PatternWith(kStateSize));
+  EXPECT_EQ(box.readFile(state), expected());
 }
 
 // The battery-RAM window.
@@ -427,17 +379,17 @@ Bytes SramWith(std::initializer_list<std::pair<size_t, Bytes>> changes) {
 }
 
 TEST_F(SecretOfMana2, SramWindowDesign) {
-  SOMII* w = open();
+  SOMII* w = open(/*remembered=*/false);
   SOMIISram* s = openSram(w);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->windowTitle(), "SOMII - Sram Edit v1.12");
   QStringList top;
   for (QAction* a : s->menuBar()->actions()) top << a->text();
   EXPECT_EQ(top, (QStringList{"&File", "&Slot"}));
-  EXPECT_EQ(Names(s->findChild<QMenu*>("MenuFile")), QStringList{"menufileexit"});
-  EXPECT_EQ(Names(s->findChild<QMenu*>("MenuSlot")),
+  EXPECT_EQ(test::ItemNames(s->findChild<QMenu*>("MenuFile")), QStringList{"menufileexit"});
+  EXPECT_EQ(test::ItemNames(s->findChild<QMenu*>("MenuSlot")),
             (QStringList{"MenuSlotSlot1", "MenuSlotSlot2", "MenuSlotSlot3"}));
-  EXPECT_EQ(Captions(s->findChild<QMenu*>("MenuSlot")),
+  EXPECT_EQ(test::ItemCaptions(s->findChild<QMenu*>("MenuSlot")),
             (QStringList{"Slot&1", "Slot&2", "Slot&3"}));
   QAction* slot1 = s->findChild<QAction*>("MenuSlotSlot1");
   EXPECT_TRUE(slot1->isChecked());
@@ -469,12 +421,12 @@ TEST_F(SecretOfMana2, SramWindowDesign) {
 }
 
 TEST_F(SecretOfMana2, SramSaveWritesTheFieldsAndThenTheChecksum) {
-  SOMII* w = openWithState();
+  SOMII* w = open();
   setLimit(w, false);
   SOMIISram* s = openSram(w);
   box.writeFile(sram, SramWith({}));
-  poke(sram, 0x172, {0x2C, 0x01});  // character 1's HP, 300
-  poke(sram, 0x271 + 0x18, {12});   // character 2's level, stored as shown
+  box.poke(sram, 0x172, {0x2C, 0x01});  // character 1's HP, 300
+  box.poke(sram, 0x271 + 0x18, {12});   // character 2's level, stored as shown
   const Bytes before = box.readFile(sram);
   box.dialogs.openAnswers.push_back(QString::fromStdString(sram));
   click(s, "Command1");
@@ -487,7 +439,7 @@ TEST_F(SecretOfMana2, SramSaveWritesTheFieldsAndThenTheChecksum) {
   type(s, 28, "98");   // character 3's Aval MP, at record offset 0x11
   type(s, 24, "99");   // character 3's level
   click(s, "Command2");
-  expectMessage("SOMII - Sram Editor", "Saved!!", dialogs::Icon::Exclamation);
+  test::ExpectMessage(box, "SOMII - Sram Editor", "Saved!!", dialogs::Icon::Exclamation);
 
   Bytes expected = before;
   const std::pair<uint32_t, Bytes> fields[] = {{0x172, {0xE7, 0x03}},
@@ -515,7 +467,7 @@ TEST_F(SecretOfMana2, SramChecksumOfAnAlmostEmptyBlock) {
   image[0x173] = 0x01;
   box.writeFile(sram, image);
   box.writeConfig(kSramConfig, sram + "\r\n");
-  SOMII* w = open();
+  SOMII* w = open(/*remembered=*/false);
   SOMIISram* s = openSram(w);
   EXPECT_EQ(text(s, 3), "300");
   click(s, "Command2");
@@ -526,7 +478,7 @@ TEST_F(SecretOfMana2, SramChecksumOfAnAlmostEmptyBlock) {
 
 TEST_F(SecretOfMana2, SramLimitFollowsTheMainWindow) {
   box.writeConfig(kSramConfig, sram + "\r\n");
-  SOMII* w = open();
+  SOMII* w = open(/*remembered=*/false);
   SOMIISram* s = openSram(w);
   type(s, 2, "150");
   EXPECT_EQ(text(s, 2), "99");
@@ -537,14 +489,14 @@ TEST_F(SecretOfMana2, SramLimitFollowsTheMainWindow) {
   EXPECT_EQ(text(s, 2), "150");
   type(s, 1, "65536");
   click(s, "Command2");
-  expectMessage("SOMII - Sram Editor",
-                "Character 1 Experience must be a whole number from 0 to 65535.",
-                dialogs::Icon::Exclamation);
+  test::ExpectMessage(box, "SOMII - Sram Editor",
+                      "Character 1 Experience must be a whole number from 0 to 65535.",
+                      dialogs::Icon::Exclamation);
   EXPECT_EQ(box.readFile(sram), test::PatternWith(0x2000));
 }
 
 TEST_F(SecretOfMana2, SramKeepsItsOwnFileAndReturnsToTheMainWindow) {
-  SOMII* w = openWithState();
+  SOMII* w = open();
   SOMIISram* s = openSram(w);
   EXPECT_TRUE(text(s, 1).isEmpty());
   box.dialogs.openAnswers.push_back(QString::fromStdString(sram));
@@ -555,10 +507,10 @@ TEST_F(SecretOfMana2, SramKeepsItsOwnFileAndReturnsToTheMainWindow) {
   s->close();
   EXPECT_EQ(box.config(kSramConfig), sram + "\r\n");
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(mainShown, 0);
+  EXPECT_EQ(box.mainWindowShown, 0);
 
   // Opened again, it loads the remembered save at once.
-  poke(sram, 0x172, {0x05, 0x00});
+  box.poke(sram, 0x172, {0x05, 0x00});
   s = openSram(w);
   EXPECT_EQ(text(s, 3), "5");
   // File > Exit ends the program without writing the configuration file.
@@ -572,7 +524,7 @@ TEST_F(SecretOfMana2, SramKeepsItsOwnFileAndReturnsToTheMainWindow) {
 
 TEST_F(SecretOfMana2, AnSramImageShorterThanTheBlockIsRefused) {
   const std::string shortImage = box.makeFile("short.srm", 0x7FF);
-  SOMII* w = open();
+  SOMII* w = open(/*remembered=*/false);
   SOMIISram* s = openSram(w);
   box.dialogs.openAnswers.push_back(QString::fromStdString(shortImage));
   click(s, "Command1");

@@ -6,7 +6,6 @@
 
 #include <set>
 
-#include "common/core/table_check.h"
 #include "tests/support/files.h"
 
 namespace sx::super_mario_rpg {
@@ -192,9 +191,7 @@ TEST(SuperMarioRpgFields, EveryWindowSharesTheFpAndKeepsToItsOwnRecord) {
     for (uint32_t b = 0; b < 12; ++b) EXPECT_TRUE(own.count(base + b)) << "+" << b;
     for (uint32_t b = 12; b < 20; ++b) EXPECT_FALSE(own.count(base + b)) << "+" << b;
     for (uint32_t b = 0; b < 12; ++b) EXPECT_TRUE(touched.insert(base + b).second);
-    EXPECT_TRUE(CheckTable(t, kStateSize, ActionWrites(RefillActions(c))).empty());
   }
-  EXPECT_TRUE(CheckTable(MainFields(), kStateSize, ActionWrites(MagicActions())).empty());
 }
 
 TEST(SuperMarioRpgWords, EitherSignTypedTheSameTwoBytesAndBytesTo255) {

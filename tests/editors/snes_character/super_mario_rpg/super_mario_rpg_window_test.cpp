@@ -36,22 +36,12 @@ class SuperMarioRpg : public test::EditorTest<SMRPG> {
   SuperMarioRpg()
       : EditorTest({"MenuEditorsSuperNintendoSMRPG", "SMRPG", kConfig, "mario.zst", kStateSize}) {}
 
-  // Editors > Super Nintendo > Part 2 > Super Mario RPG in the main window, remembering the
-  // savestate, or on whatever the configuration file names.
-  SMRPG* openWithState() { return open(); }
-  SMRPG* openAsConfigured() { return open(false); }
-  void poke(size_t offset, const Bytes& bytes) { box.poke(state, offset, bytes); }
-  Bytes pattern() const { return expected(); }
-  static QAction* item(QWidget* w, const char* name) { return test::Item(w, name); }
   static SMRPGCharacter* openCharacter(SMRPG* w, const Character& c) {
-    w->findChild<QAction*>(c.menuItem)->trigger();
-    return qobject_cast<SMRPGCharacter*>(findWindow(c.windowClass));
+    return openByItem<SMRPGCharacter>(w, c.menuItem, c.windowClass);
   }
   void expectSaved() {
     test::ExpectMessage(box, "Super Mario RPG", "Saved!", dialogs::Icon::Exclamation);
   }
-  void expectCheated() { test::ExpectMessage(box, "Savantix", "Cheated!", dialogs::Icon::None); }
-  void expectLoadAFileFirst() { test::ExpectLoadAFileFirst(box); }
   bool backupExists() const { return std::filesystem::exists(BackupPath(state)); }
 };
 
@@ -59,7 +49,7 @@ TEST_F(SuperMarioRpg, FromTheMainWindowToACharacterAndBackWindowByWindow) {
   poke(kCoins, Word(500));
   poke(kFrogCoins, Word(20));
   poke(kCookies, {3});
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(findWindow("form1"), nullptr);  // the main window unloaded
@@ -91,7 +81,7 @@ TEST_F(SuperMarioRpg, FromTheMainWindowToACharacterAndBackWindowByWindow) {
 }
 
 TEST_F(SuperMarioRpg, MainWindowDesign) {
-  SMRPG* w = openAsConfigured();
+  SMRPG* w = open(/*remembered=*/false);
   EXPECT_EQ(w->windowTitle(), "Super Mario RPG v1.02");
   EXPECT_EQ(test::ItemCaptions(w->menuBar()), (QStringList{"&File", "&Characters", "&Help"}));
   EXPECT_EQ(test::ItemNames(w->findChild<QMenu*>("MenuFile")),
@@ -139,7 +129,7 @@ TEST_F(SuperMarioRpg, MainWindowDesign) {
 }
 
 TEST_F(SuperMarioRpg, LoadReadsTheThreeFieldsAndSaveWritesOnlyTheirFiveBytes) {
-  SMRPG* w = openAsConfigured();
+  SMRPG* w = open(/*remembered=*/false);
   EXPECT_EQ(text(w, 1), "0");  // nothing remembered: zeros that were never read
   EXPECT_EQ(text(w, 2), "0");
   EXPECT_EQ(text(w, 4), "0");
@@ -168,7 +158,7 @@ TEST_F(SuperMarioRpg, NegativeAndLargeValuesUnderLimitAndWithout) {
   poke(kCoins, {0xFF, 0xFF});
   poke(kFrogCoins, Word(1234));
   poke(kCookies, {200});
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   EXPECT_EQ(text(w, 1), "-1");  // the clamp has no lower bound
   EXPECT_EQ(text(w, 2), "999");
   EXPECT_EQ(text(w, 4), "99");
@@ -203,7 +193,7 @@ TEST_F(SuperMarioRpg, NegativeAndLargeValuesUnderLimitAndWithout) {
 }
 
 TEST_F(SuperMarioRpg, MagicTogglesExcludeEachOtherAndStayArmed) {
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   // With Limit cleared before the file is read, the fields go back as they were.
   item(w, "MenuFileLimit")->trigger();
   box.dialogs.openAnswers.push_back(QString::fromStdString(state));
@@ -214,7 +204,7 @@ TEST_F(SuperMarioRpg, MagicTogglesExcludeEachOtherAndStayArmed) {
   // Neither armed: the fields only.
   click(w, "Command2");
   expectSaved();
-  EXPECT_EQ(box.readFile(state), pattern());
+  EXPECT_EQ(box.readFile(state), expected());
 
   click(w, "Command3");
   EXPECT_EQ(all->text(), "OK!");
@@ -223,7 +213,7 @@ TEST_F(SuperMarioRpg, MagicTogglesExcludeEachOtherAndStayArmed) {
   EXPECT_EQ(risky->text(), "OK!");
   click(w, "Command2");
   expectSaved();
-  Bytes after = pattern();
+  Bytes after = expected();
   for (uint32_t start : {0x2044Bu, 0x20473u, 0x2045Fu, 0x20423u, 0x20437u}) {
     for (uint32_t b = 0; b < 4; ++b) after[start + b] = 0xFF;
   }
@@ -232,17 +222,17 @@ TEST_F(SuperMarioRpg, MagicTogglesExcludeEachOtherAndStayArmed) {
   // Clicking the armed one again disarms it.
   click(w, "Command4");
   EXPECT_EQ(risky->text(), "All people have all magic-RISKY");
-  box.writeFile(state, pattern());
+  box.writeFile(state, expected());
   click(w, "Command2");
   expectSaved();
-  EXPECT_EQ(box.readFile(state), pattern());
+  EXPECT_EQ(box.readFile(state), expected());
 
   // The first table: Mario's byte +16 replaced whole, his +17..+19 left alone.
   poke(0x20423, {0xFF});
   click(w, "Command3");
   click(w, "Command2");
   expectSaved();
-  after = pattern();
+  after = expected();
   const std::pair<uint32_t, uint8_t> bytes[] = {
       {0x2044C, 0xF0}, {0x20475, 0xE0}, {0x20476, 0x07}, {0x20461, 0x1F},
       {0x20423, 0x3F}, {0x20437, 0xC0}, {0x20438, 0x0F},
@@ -260,7 +250,7 @@ TEST_F(SuperMarioRpg, MagicTogglesExcludeEachOtherAndStayArmed) {
 TEST_F(SuperMarioRpg, WithoutAFileOnlyLoadAndAboutWork) {
   for (const std::string& path : {std::string(), box.file("gone.zst")}) {
     box.writeConfig(kConfig, path + "\r\n");
-    SMRPG* w = openAsConfigured();
+    SMRPG* w = open(/*remembered=*/false);
     EXPECT_TRUE(box.dialogs.messages.empty());
     EXPECT_EQ(text(w, 1), "0");
     click(w, "Command2");
@@ -283,7 +273,7 @@ TEST_F(SuperMarioRpg, WithoutAFileOnlyLoadAndAboutWork) {
 
 TEST_F(SuperMarioRpg, AShortSavestateIsNotLoaded) {
   const std::string tooShort = box.makeFile("short.zst", kStateSize - 1);  // no cookies
-  SMRPG* w = openAsConfigured();
+  SMRPG* w = open(/*remembered=*/false);
   box.dialogs.openAnswers.push_back(QString::fromStdString(tooShort));
   click(w, "Command1");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
@@ -297,7 +287,7 @@ TEST_F(SuperMarioRpg, AShortSavestateIsNotLoaded) {
 }
 
 TEST_F(SuperMarioRpg, ValuesThatDoNotFitAreRefusedAndNothingIsWritten) {
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   item(w, "MenuFileLimit")->trigger();  // else the clamp would hold them
   test::ExpectRefusals(box, w, "Command2", nullptr, state, "Super Mario RPG",
                        {
@@ -332,7 +322,7 @@ TEST_F(SuperMarioRpg, ValuesThatDoNotFitAreRefusedAndNothingIsWritten) {
 // Every character window: its caption and labels, its record read from the right offsets and
 // written back to exactly those bytes with the party's FP, and "Cheated!".
 TEST_F(SuperMarioRpg, EachCharacterWindowEditsItsOwnRecordAndTheSharedFp) {
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   item(w, "MenuFileLimit")->trigger();
   const char* fields[] = {"Experience", "Level",  "HP",      nullptr,         "FP",         nullptr,
                           "Agility",    "Attack", "Defense", "Magic Defense", "Magic Power"};
@@ -340,7 +330,7 @@ TEST_F(SuperMarioRpg, EachCharacterWindowEditsItsOwnRecordAndTheSharedFp) {
   for (const Character& c : kCharacters) {
     SCOPED_TRACE(c.name);
     const uint32_t r = RecordBase(c.record);
-    box.writeFile(state, pattern());
+    box.writeFile(state, expected());
     poke(r + 0, {150});
     poke(r + 1, Word(300));
     poke(r + 3, Word(0x8001));
@@ -401,7 +391,7 @@ TEST_F(SuperMarioRpg, EachCharacterWindowEditsItsOwnRecordAndTheSharedFp) {
 }
 
 TEST_F(SuperMarioRpg, FpSavedInOneWindowShowsInTheNext) {
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   SMRPGCharacter* bowser = openCharacter(w, Named("Bowser"));
   type(bowser, 5, "50");
   click(bowser, "Command1");
@@ -415,7 +405,7 @@ TEST_F(SuperMarioRpg, TheMainWindowsLimitHoldsTheCharacterBoxesAtEachChange) {
   const uint32_t r = RecordBase(kMario);
   poke(r + 0, {150});
   poke(r + 10, Word(5000));
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   SMRPGCharacter* mario = openCharacter(w, Named("Mario"));
   EXPECT_EQ(text(mario, 2), "99");
   EXPECT_EQ(text(mario, 1), "5000");  // the experience is never held
@@ -445,7 +435,7 @@ TEST_F(SuperMarioRpg, MaxHpFpWritesAtOnceAndShowsWhatItWrote) {
   const uint32_t r = RecordBase(kMario);
   poke(r + 1, Word(10));
   poke(r + 3, Word(1200));
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   SMRPGCharacter* mario = openCharacter(w, Named("Mario"));
   EXPECT_EQ(text(mario, 4), "999");  // under Limit
   type(mario, 2, "5");               // not written by the button
@@ -469,7 +459,7 @@ TEST_F(SuperMarioRpg, MaxHpFpWritesAtOnceAndShowsWhatItWrote) {
   mario->close();
 
   // Mallow's four bytes.
-  box.writeFile(state, pattern());
+  box.writeFile(state, expected());
   const uint32_t m = RecordBase(kMallow);
   SMRPGCharacter* mallow = openCharacter(w, Named("Mallow"));
   click(mallow, "Command2");
@@ -481,7 +471,7 @@ TEST_F(SuperMarioRpg, MaxHpFpWritesAtOnceAndShowsWhatItWrote) {
 }
 
 TEST_F(SuperMarioRpg, MaxHpFpIsGreyedOutForTheOtherThree) {
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   for (const char* name : {"ToadStool", "Bowser", "Geneo"}) {
     SMRPGCharacter* c = openCharacter(w, Named(name));
     auto* refill = c->findChild<QPushButton*>("Command2");
@@ -490,7 +480,7 @@ TEST_F(SuperMarioRpg, MaxHpFpIsGreyedOutForTheOtherThree) {
     EXPECT_EQ(c->findChild<QPushButton*>("Command1")->text(), "Edit It!");
     click(c, "Command2");
     EXPECT_TRUE(box.dialogs.messages.empty());
-    EXPECT_EQ(box.readFile(state), pattern());
+    EXPECT_EQ(box.readFile(state), expected());
     c->close();
   }
   for (const char* name : {"Mario", "Mallow"}) {
@@ -501,7 +491,7 @@ TEST_F(SuperMarioRpg, MaxHpFpIsGreyedOutForTheOtherThree) {
 }
 
 TEST_F(SuperMarioRpg, BackupIsMadeOnlyWhenAskedAndOnlyByMarioAndMallow) {
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   QAction* backup = item(w, "menufilebackup");
   EXPECT_FALSE(backup->isChecked());
   // Unchecked: no window makes a copy.
@@ -556,12 +546,12 @@ TEST_F(SuperMarioRpg, BackupIsMadeOnlyWhenAskedAndOnlyByMarioAndMallow) {
   // Reopened, the editor starts with the mark clear.
   backup->trigger();
   w->close();
-  w = openAsConfigured();
+  w = open(/*remembered=*/false);
   EXPECT_FALSE(item(w, "menufilebackup")->isChecked());
 }
 
 TEST_F(SuperMarioRpg, ACharacterWhoseFileCouldNotBeReadWritesNothing) {
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   const Bytes shortFile(0x20470, 0x33);  // Mallow's record fits, the FP does not
   box.writeFile(state, shortFile);
   SMRPGCharacter* mallow = openCharacter(w, Named("Mallow"));
@@ -581,7 +571,7 @@ TEST_F(SuperMarioRpg, ACharacterWhoseFileCouldNotBeReadWritesNothing) {
 }
 
 TEST_F(SuperMarioRpg, HiddenEditorKeepsItsBoxesMarksAndCaptions) {
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   type(w, 1, "77");  // not saved
   item(w, "MenuFileLimit")->trigger();
   item(w, "menufilebackup")->trigger();
@@ -598,11 +588,11 @@ TEST_F(SuperMarioRpg, HiddenEditorKeepsItsBoxesMarksAndCaptions) {
   EXPECT_TRUE(item(w, "menufilebackup")->isChecked());
   EXPECT_EQ(w->findChild<QPushButton*>("Command3")->text(), "OK!");
   // Opening windows saved nothing.
-  EXPECT_EQ(box.readFile(state), pattern());
+  EXPECT_EQ(box.readFile(state), expected());
 }
 
 TEST_F(SuperMarioRpg, CharacterWindowDesign) {
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   for (const Character& c : kCharacters) {
     SMRPGCharacter* cw = openCharacter(w, c);
     auto* background = qobject_cast<Background*>(cw->centralWidget());
@@ -623,7 +613,7 @@ TEST_F(SuperMarioRpg, CharacterWindowDesign) {
 
 TEST_F(SuperMarioRpg, ExitWritesNoConfigurationAndTheCloseBoxDoes) {
   const std::string other = box.makeFile("other.zst", kStateSize);
-  SMRPG* w = openWithState();
+  SMRPG* w = open();
   box.dialogs.openAnswers.push_back(QString::fromStdString(other));
   click(w, "Command1");
   item(w, "menufileexit")->trigger();
@@ -632,7 +622,7 @@ TEST_F(SuperMarioRpg, ExitWritesNoConfigurationAndTheCloseBoxDoes) {
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
   EXPECT_EQ(box.mainWindowShown, 0);
 
-  w = openAsConfigured();
+  w = open(/*remembered=*/false);
   EXPECT_EQ(w->thisFile().toStdString(), state);
   box.dialogs.openAnswers.push_back(QString::fromStdString(other));
   click(w, "Command1");
@@ -641,7 +631,7 @@ TEST_F(SuperMarioRpg, ExitWritesNoConfigurationAndTheCloseBoxDoes) {
 }
 
 TEST_F(SuperMarioRpg, AboutWindowReturnsToTheEditor) {
-  SMRPG* w = openAsConfigured();  // no file needed
+  SMRPG* w = open(/*remembered=*/false);  // no file needed
   item(w, "menufileAbout")->trigger();
   QWidget* about = findWindow("SMRPGabout");
   ASSERT_NE(about, nullptr);

@@ -38,14 +38,9 @@ class FF3Window : public test::EditorTest<FF3> {
 
   static QLineEdit* line(FF3* w, const QString& name) { return w->findChild<QLineEdit*>(name); }
   static QComboBox* combo(FF3* w, const QString& name) { return w->findChild<QComboBox*>(name); }
-  static QString text(FF3* w, const QString& name) {
-    return ControlText(w->findChild<QWidget*>(name));
-  }
-  static void type(FF3* w, const QString& name, const QString& t) { test::TypeInto(w, name, t); }
   static void clickBox(FF3* w, const QString& name) {
     QTest::mouseClick(line(w, name), Qt::LeftButton);
   }
-  static QAction* item(FF3* w, const char* name) { return test::Item(w, name); }
   static Bytes with(Bytes b, std::initializer_list<std::pair<size_t, Bytes>> changes) {
     for (const auto& [offset, bytes] : changes) {
       std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<long>(offset));
@@ -402,8 +397,7 @@ TEST_F(FF3Window, ExitEndsTheProgramAndAboutSaysWhatItEdits) {
   // Another file chosen, then Exit: the program ends and the configuration file still names
   // the first one.
   const std::string other = box.makeFile("other.zst", kStateSize);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(other));
-  item(w, "MenuFileLoad")->trigger();
+  load(w, other);
   item(w, "MenuFileExit")->trigger();
   EXPECT_EQ(box.exitCalls, 1);
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
@@ -414,8 +408,7 @@ TEST_F(FF3Window, FileLoadReadsTheChosenFileAndKeepsThePage) {
   box.poke(other, Record(1) + 0x08, {64});
   FF3* w = open();
   click(w, "Command4");
-  box.dialogs.openAnswers.push_back(QString::fromStdString(other));
-  item(w, "MenuFileLoad")->trigger();
+  load(w, other);
   ASSERT_EQ(box.dialogs.openFilters.size(), 1u);
   EXPECT_EQ(box.dialogs.openFilters[0], "Zsnes Savestates (*.zs*);;All Files (*.*)");
   EXPECT_EQ(w->thisFile().toStdString(), other);

@@ -17,19 +17,20 @@
 #include "common/frame/background.h"
 #include "common/frame/windows.h"
 #include "editors/snes_single/illusion_of_gaia/illusion_of_gaia_access.h"
-#include "tests/support/menu_route.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::illusion_of_gaia {
 namespace {
 
 constexpr size_t kSize = 0x2000;
 constexpr size_t kFirst = 0x16C7;
-const std::string kConfig = "IllusionSaveGameEditor";
+const char kConfig[] = "IllusionSaveGameEditor";
 
-class IllusionWindow : public test::WindowTest<Illusion> {
+class IllusionWindow : public test::EditorTest<Illusion> {
  protected:
-  IllusionWindow() : WindowTest("Illusion", kConfig, "gaia.zst", kSize) {
+  IllusionWindow()
+      : EditorTest(
+            {"MenuEditorsSuperNintendoIllusionOfGaia", "Illusion", kConfig, "gaia.zst", kSize}) {
     // Slot k holds code k - 1.
     Bytes codes;
     for (uint8_t c = 0; c < 16; ++c) codes.push_back(c);
@@ -44,12 +45,6 @@ class IllusionWindow : public test::WindowTest<Illusion> {
     return all;
   }
   static bool painted(QWidget* w) { return w->findChild<Background*>()->bands().has_value(); }
-  static void typeInto(QWidget* w, int k, const QString& text) {
-    QLineEdit* edit = slot(w, k)->lineEdit();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-  }
   static void pick(QWidget* w, int k, const QString& name) {
     QComboBox* c = slot(w, k);
     const int at = c->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -63,8 +58,7 @@ class IllusionWindow : public test::WindowTest<Illusion> {
 };
 
 TEST_F(IllusionWindow, OpensFromTheEditorsMenuOnTheRememberedSavestate) {
-  box.writeConfig(kConfig, state + "\r\n");
-  QWidget* w = test::OpenFromEditorsMenu("MenuEditorsSuperNintendoIllusionOfGaia", "Illusion");
+  Illusion* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), "Illusion of Gaia v1.0");
@@ -72,13 +66,11 @@ TEST_F(IllusionWindow, OpensFromTheEditorsMenuOnTheRememberedSavestate) {
   EXPECT_EQ(slot(w, 2)->currentText(), "Red Jewel");
   EXPECT_EQ(slot(w, 16)->currentText(), "Elevator Key");
   EXPECT_TRUE(painted(w));
-  EXPECT_NE(test::CloseToMainWindow(w), nullptr);
-  EXPECT_EQ(findWindow("Illusion"), nullptr);
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 TEST_F(IllusionWindow, WindowDesign) {
-  Illusion* w = openWithState();
+  Illusion* w = open();
   for (int k = 1; k <= 16; ++k) {
     auto* label = w->findChild<QLabel*>(QStringLiteral("Label%1").arg(k));
     ASSERT_NE(label, nullptr) << k;
@@ -102,7 +94,7 @@ TEST_F(IllusionWindow, WindowDesign) {
 }
 
 TEST_F(IllusionWindow, EverySlotListsTheFortyOneItemsAlphabetically) {
-  Illusion* w = openWithState();
+  Illusion* w = open();
   for (int k : {1, 16}) {
     QComboBox* c = slot(w, k);
     QStringList listed;
@@ -120,14 +112,14 @@ TEST_F(IllusionWindow, EverySlotListsTheFortyOneItemsAlphabetically) {
 
 TEST_F(IllusionWindow, SaveWritesTheSixteenSlotsAndNothingElse) {
   box.poke(state, kFirst + 5, {200});  // no item has this code
-  Illusion* w = openWithState();
+  Illusion* w = open();
   EXPECT_EQ(slot(w, 6)->currentText(), "????");
   const Bytes before = box.readFile(state);
   pick(w, 1, "Red Apple");
   pick(w, 2, "Nothing");
-  typeInto(w, 3, "Crystal Ring");
-  typeInto(w, 4, "crystal ring");  // names nothing: 0
-  typeInto(w, 5, "Herb ");
+  type(w, "Combo3", "Crystal Ring");
+  type(w, "Combo4", "crystal ring");  // names nothing: 0
+  type(w, "Combo5", "Herb ");
   test::Click(w, "Command1");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_EQ(box.dialogs.messages[0].title, "Illusion of Gaia");
@@ -145,7 +137,7 @@ TEST_F(IllusionWindow, SaveWritesTheSixteenSlotsAndNothingElse) {
 }
 
 TEST_F(IllusionWindow, CancelReadsTheSlotsAgain) {
-  Illusion* w = openWithState();
+  Illusion* w = open();
   pick(w, 1, "Teapot");
   box.poke(state, kFirst + 1, {27});
   test::Click(w, "Command2");
@@ -155,7 +147,7 @@ TEST_F(IllusionWindow, CancelReadsTheSlotsAgain) {
 }
 
 TEST_F(IllusionWindow, FirstOpeningWithoutAConfigurationFile) {
-  Illusion* w = open();
+  Illusion* w = open(/*remembered=*/false);
   EXPECT_FALSE(painted(w));
   QStringList names;
   for (int k = 1; k <= 16; ++k) names << QStringLiteral("Combo%1").arg(k);
@@ -171,15 +163,14 @@ TEST_F(IllusionWindow, FirstOpeningWithoutAConfigurationFile) {
   EXPECT_EQ(box.mainWindowShown, 1);
 
   // The next opening finds the empty line: background, and "Load File!" in every slot.
-  w = open();
+  w = open(/*remembered=*/false);
   EXPECT_TRUE(painted(w));
   EXPECT_EQ(texts(w), QStringList(16, "Load File!"));
   test::Click(w, "Command1");
   test::Click(w, "Command2");
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_EQ(box.readFile(state), before);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   EXPECT_EQ(slot(w, 1)->currentText(), "Nothing");
   EXPECT_EQ(slot(w, 16)->currentText(), "Elevator Key");
@@ -189,7 +180,7 @@ TEST_F(IllusionWindow, FirstOpeningWithoutAConfigurationFile) {
 
 TEST_F(IllusionWindow, ARememberedFileThatCannotBeReadLeavesTheBoxNames) {
   box.writeConfig(kConfig, box.file("gone.zst") + "\r\n");
-  Illusion* w = open();
+  Illusion* w = open(/*remembered=*/false);
   EXPECT_TRUE(painted(w));
   EXPECT_EQ(slot(w, 1)->currentText(), "Combo1");
   EXPECT_TRUE(box.dialogs.messages.empty());
@@ -200,7 +191,7 @@ TEST_F(IllusionWindow, ARememberedFileThatCannotBeReadLeavesTheBoxNames) {
 }
 
 TEST_F(IllusionWindow, AboutAndExit) {
-  Illusion* w = openWithState();
+  Illusion* w = open();
   EXPECT_EQ(test::AboutLines(box, w, "Illusion of Gaia"),
             (QStringList{"This is simply an Illusion of Gaia Item Editor, my first",
                          "Item editor that actually lets you select what you want!", "",

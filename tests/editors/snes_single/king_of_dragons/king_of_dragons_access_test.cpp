@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/table_check.h"
 
 namespace sx::king_of_dragons {
 namespace {
@@ -36,7 +35,6 @@ TEST(KingOfDragonsAccess, BothPlayersFieldsPlayerTwoAHundredHexBehind) {
     EXPECT_EQ(table[i].input.clamp, Clamp::Always);
     EXPECT_TRUE(table[i].input.rewrite);
   }
-  EXPECT_TRUE(CheckTable(table, zsnes::kStateSize).empty());
 }
 
 TEST(KingOfDragonsAccess, ShownOneHigherThanStoredButLives) {

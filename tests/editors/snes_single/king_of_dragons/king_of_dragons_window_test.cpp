@@ -194,8 +194,7 @@ TEST_F(KingOfDragonsWindow, WithoutAFileSaveDoesNothingAndExitEndsTheProgram) {
   click(w, "Command1");
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_EQ(box.readFile(state), before);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   EXPECT_EQ(text(w, 6), "20");
   test::Item(w, "MenuFileExit")->trigger();
@@ -205,8 +204,7 @@ TEST_F(KingOfDragonsWindow, WithoutAFileSaveDoesNothingAndExitEndsTheProgram) {
 
 TEST_F(KingOfDragonsWindow, ClosingRemembersTheFileAndShowsTheMainWindow) {
   TKOD* w = open(false);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   expectClosingReturns(w);
 }
 

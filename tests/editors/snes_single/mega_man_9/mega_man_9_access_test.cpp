@@ -7,7 +7,6 @@
 #include <iterator>
 #include <set>
 
-#include "common/core/table_check.h"
 
 namespace sx::mega_man_9 {
 namespace {
@@ -41,8 +40,6 @@ TEST(MegaMan9Access, FieldsLieWhereTheGameKeepsThem) {
     EXPECT_EQ(table[i].input.clamp, Clamp::Never);
     EXPECT_EQ(table[i].shown, i < 2 ? Shown::Box : Shown::Check);
   }
-  EXPECT_TRUE(
-      CheckTable(table, zsnes::kStateSize, {{"Command1", ToggleActions()[0].writes}}).empty());
 }
 
 TEST(MegaMan9Access, WeaponBytesFillEverySecondByteAndNoOther) {

@@ -35,9 +35,6 @@ class MegaMan9Window : public test::EditorTest<MegaMan9> {
       : EditorTest({"MenuEditorsSuperNintendoMegaMan9", "MegaMan9", kConfig, "mm9.zst",
                     zsnes::kStateSize}) {}
   static QCheckBox* check(MegaMan9* w, const char* name) { return w->findChild<QCheckBox*>(name); }
-  static QPushButton* button(MegaMan9* w, const char* name) {
-    return w->findChild<QPushButton*>(name);
-  }
 };
 
 TEST_F(MegaMan9Window, WindowDesign) {
@@ -184,8 +181,7 @@ TEST_F(MegaMan9Window, WithoutAFileSaveAndCancelDoNothing) {
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_EQ(box.readFile(state), before);
   // File > Load opens the dialog with the savestate filter.
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   EXPECT_EQ(w->thisFile().toStdString(), state);
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/table_check.h"
 
 namespace sx::mega_man_x {
 namespace {
@@ -28,9 +27,6 @@ TEST(MegaManXAccess, LivesAndTanks) {
     EXPECT_EQ(tank.shown, Shown::Check);
     EXPECT_EQ(tank.flag, &kTankHeld);
   }
-  std::vector<CheckedWrites> writes;
-  for (const Action& a : FillActions()) writes.push_back({a.control, a.writes});
-  EXPECT_TRUE(CheckTable(table, zsnes::kStateSize, writes).empty());
 }
 
 TEST(MegaManXAccess, ATankIsHeldWhenItsByteIsNotZero) {

@@ -19,8 +19,8 @@
 
 #include "common/frame/pager.h"
 #include "shell/main_window.h"
+#include "tests/support/editor_test.h"
 #include "tests/support/layout_check.h"
-#include "tests/support/test_support.h"
 
 namespace sx::ogre_battle {
 namespace {
@@ -36,22 +36,23 @@ uint32_t At(const char* array, int slot) {
   throw std::runtime_error(array);
 }
 
-class OgreBattleWindow : public ::testing::Test {
+class OgreBattleWindow : public test::EditorTest<OgreBattle> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("ogre.zst", kStateSize);
+  OgreBattleWindow()
+      : EditorTest({"MenuEditorsSuperNintendoOgreBattle", "OgreBattle", kConfig.c_str(), "ogre.zst",
+                    kStateSize}) {}
 
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
+  // The window of either half, shown at once (the menu opens the first).
   static OgreBattle* make(const Half& half) {
     return static_cast<OgreBattle*>(showWindow(QString::fromUtf8(half.windowClass), [&half] {
       return static_cast<QWidget*>(new OgreBattle(half));
     }));
   }
-  OgreBattle* open(const Half& half = kFirstHalf) {
+  OgreBattle* openHalf(const Half& half) {
     box.writeConfig(kConfig, state + "\r\n");
     return make(half);
   }
-  static OgreBattle* window(const char* windowClass) {
+  static OgreBattle* loaded(const char* windowClass) {
     return static_cast<OgreBattle*>(findWindow(QString::fromUtf8(windowClass)));
   }
   static QLineEdit* value(OgreBattle* w, const char* array, int panel) {
@@ -69,40 +70,21 @@ class OgreBattleWindow : public ::testing::Test {
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, t);
   }
-  static void click(OgreBattle* w, const char* name) { test::Click(w, name); }
   static void item(OgreBattle* w, const char* name) { test::Item(w, name)->trigger(); }
   static QString unitNumber(OgreBattle* w) { return w->findChild<QLabel*>("Label1")->text(); }
   static QString panelInView(OgreBattle* w) {
     return w->pager()->stack()->currentWidget()->objectName();
   }
-  Bytes expected(std::initializer_list<std::pair<size_t, Bytes>> changes) {
-    return test::PatternWith(kStateSize, changes);
-  }
-  static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(OgreBattleWindow, TheMenuItemOpensTheFirstWindowAndClosingReturnsToTheMainWindow) {
-  setMainWindowShow([] { ShowMainWindow(); });
-  ShowMainWindow();
-  box.writeConfig(kConfig, state + "\r\n");
-  auto* menuItem = findWindow("form1")->findChild<QAction*>("MenuEditorsSuperNintendoOgreBattle");
-  ASSERT_NE(menuItem, nullptr);
-  EXPECT_TRUE(menuItem->isEnabled());
-  menuItem->trigger();
-  settle();
-  EXPECT_EQ(findWindow("form1"), nullptr);
-  OgreBattle* w = window("OgreBattle");
+  OgreBattle* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(unitNumber(w), "1");
   // The remembered savestate, loaded at once.
   EXPECT_EQ(text(w, "Text3", 0), QString::number(test::PatternByte(At("Text3", 0))));
-  w->close();
-  settle();
-  EXPECT_EQ(window("OgreBattle"), nullptr);
-  ASSERT_NE(findWindow("form1"), nullptr);
-  EXPECT_TRUE(findWindow("form1")->isVisible());
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 TEST_F(OgreBattleWindow, WindowDesign) {
@@ -208,7 +190,7 @@ TEST_F(OgreBattleWindow, EachWindowShowsAndWritesItsOwnSlots) {
     poke(At("Text2", s6), {0x0F, 0x27});
     poke(At("Text7", s48), {200});
     poke(At("Combo1", s6), {48});
-    OgreBattle* w = open(half);
+    OgreBattle* w = openHalf(half);
     EXPECT_EQ(text(w, "Text1", 0), "-1");
     EXPECT_EQ(text(w, "Text2", 6), "9999");
     EXPECT_EQ(text(w, "Text7", 48), "200");
@@ -347,7 +329,7 @@ TEST_F(OgreBattleWindow, HighAndLowAlignmentForEveryUnit) {
     for (const auto& [menuItem, byte] :
          {std::pair{"MenuOtherStuffHighAli", 0xFF}, std::pair{"MenuOtherStuffLowAli", 0x00}}) {
       box.writeFile(state, expected({}));
-      OgreBattle* w = open(half);
+      OgreBattle* w = openHalf(half);
       item(w, menuItem);
       click(w, "Command1");
       Bytes want = expected({});
@@ -414,8 +396,8 @@ TEST_F(OgreBattleWindow, HandingOverSavesFirstAndOpensTheOtherWindowOnTheSameFil
   // Without a file nothing happens.
   OgreBattle* w = make(kFirstHalf);
   item(w, "MenuOtherStuffChar4996");
-  EXPECT_EQ(window("OgreBattle"), w);
-  EXPECT_EQ(window("OgreBattle2"), nullptr);
+  EXPECT_EQ(loaded("OgreBattle"), w);
+  EXPECT_EQ(loaded("OgreBattle2"), nullptr);
   EXPECT_TRUE(box.dialogs.messages.empty());
   w->close();
   settle();
@@ -424,8 +406,8 @@ TEST_F(OgreBattleWindow, HandingOverSavesFirstAndOpensTheOtherWindowOnTheSameFil
   // A save that fails keeps the window and its edits.
   value(w, "Text1", 0)->setText("40000");
   item(w, "MenuOtherStuffChar4996");
-  EXPECT_EQ(window("OgreBattle"), w);
-  EXPECT_EQ(window("OgreBattle2"), nullptr);
+  EXPECT_EQ(loaded("OgreBattle"), w);
+  EXPECT_EQ(loaded("OgreBattle2"), nullptr);
   EXPECT_EQ(text(w, "Text1", 0), "40000");
   EXPECT_EQ(box.readFile(state), expected({}));
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
@@ -439,10 +421,10 @@ TEST_F(OgreBattleWindow, HandingOverSavesFirstAndOpensTheOtherWindowOnTheSameFil
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_EQ(box.dialogs.messages[0].text, "Saved!");
   EXPECT_EQ(box.readFile(state), expected({{At("Text1", 0), {0x2C, 0x01}}}));
-  EXPECT_EQ(window("OgreBattle"), nullptr);
+  EXPECT_EQ(loaded("OgreBattle"), nullptr);
   EXPECT_EQ(box.mainWindowShown, 1);  // the first window's closing steps ran
   EXPECT_EQ(box.config(kConfig), state + "\r\n");
-  OgreBattle* second = window("OgreBattle2");
+  OgreBattle* second = loaded("OgreBattle2");
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isVisible());
   EXPECT_EQ(second->thisFile().toStdString(), state);
@@ -452,10 +434,10 @@ TEST_F(OgreBattleWindow, HandingOverSavesFirstAndOpensTheOtherWindowOnTheSameFil
   type(value(second, "Text3", 0), "9");
   item(second, "MenuOtherStuffChar4997");
   settle();
-  EXPECT_EQ(window("OgreBattle2"), nullptr);
+  EXPECT_EQ(loaded("OgreBattle2"), nullptr);
   EXPECT_EQ(box.readFile(state),
             expected({{At("Text1", 0), {0x2C, 0x01}}, {At("Text3", 49), {9}}}));
-  OgreBattle* first = window("OgreBattle");
+  OgreBattle* first = loaded("OgreBattle");
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(text(first, "Text1", 0), "300");
@@ -471,7 +453,7 @@ TEST_F(OgreBattleWindow, HandingOverToAWindowThatCannotReadTheFileSaysSo) {
   ASSERT_TRUE(w->loaded());
   item(w, "MenuOtherStuffChar4996");
   settle();
-  OgreBattle* second = window("OgreBattle2");
+  OgreBattle* second = loaded("OgreBattle2");
   ASSERT_NE(second, nullptr);
   EXPECT_FALSE(second->loaded());
   EXPECT_EQ(text(second, "Text1", 0), QString());
@@ -489,7 +471,7 @@ TEST_F(OgreBattleWindow, ClosingTheSecondWindowOpensTheFirstOnTheSameFile) {
   OgreBattle* w = open();
   item(w, "MenuOtherStuffChar4996");
   settle();
-  OgreBattle* second = window("OgreBattle2");
+  OgreBattle* second = loaded("OgreBattle2");
   ASSERT_NE(second, nullptr);
   // The user picks another savestate there; the first window follows it.
   const std::string other = box.makeFile("other.zst", kStateSize);
@@ -499,9 +481,9 @@ TEST_F(OgreBattleWindow, ClosingTheSecondWindowOpensTheFirstOnTheSameFile) {
   box.mainWindowShown = 0;
   second->close();
   settle();
-  EXPECT_EQ(window("OgreBattle2"), nullptr);
+  EXPECT_EQ(loaded("OgreBattle2"), nullptr);
   EXPECT_EQ(box.config(kConfig), other + "\r\n");
-  OgreBattle* first = window("OgreBattle");
+  OgreBattle* first = loaded("OgreBattle");
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(text(first, "Text4", 0), "5");
@@ -509,7 +491,7 @@ TEST_F(OgreBattleWindow, ClosingTheSecondWindowOpensTheFirstOnTheSameFile) {
 }
 
 TEST_F(OgreBattleWindow, AConfigurationFileThatCannotBeWrittenIsToldAndClosingGoesOn) {
-  OgreBattle* second = open(kSecondHalf);
+  OgreBattle* second = openHalf(kSecondHalf);
   const std::string cfg = box.file("Savantix-" + kConfig + ".cfg");
   std::filesystem::remove(cfg);
   std::filesystem::create_directory(cfg);
@@ -518,14 +500,14 @@ TEST_F(OgreBattleWindow, AConfigurationFileThatCannotBeWrittenIsToldAndClosingGo
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_TRUE(box.dialogs.messages[0].text.contains("Savantix-OgreBattleSaveGameEditor.cfg"));
   EXPECT_EQ(box.exitCalls, 0);
-  ASSERT_NE(window("OgreBattle"), nullptr);
-  EXPECT_TRUE(window("OgreBattle")->isVisible());
+  ASSERT_NE(loaded("OgreBattle"), nullptr);
+  EXPECT_TRUE(loaded("OgreBattle")->isVisible());
 }
 
 TEST_F(OgreBattleWindow, ExitEndsTheProgramWithoutWritingTheConfigurationFile) {
   int exits = 0;
   for (const Half& half : {kFirstHalf, kSecondHalf}) {
-    OgreBattle* w = open(half);
+    OgreBattle* w = openHalf(half);
     box.writeConfig(kConfig, "kept\r\n");
     item(w, "MenuFileExit");
     EXPECT_EQ(box.exitCalls, ++exits);

@@ -10,42 +10,39 @@
 
 #include "common/frame/numeric_box.h"
 #include "common/frame/windows.h"
-#include "tests/support/menu_route.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::terranigma {
 namespace {
 
 constexpr size_t kSize = 0x2000;
-const std::string kConfig = "Terranigma";
+const char kConfig[] = "Terranigma";
 const QString kQuestion = QStringLiteral("Do you want to save changes?");
 
-class TerranigmaWindow : public test::WindowTest<Terranigma> {
+class TerranigmaWindow : public test::EditorTest<Terranigma> {
  protected:
-  TerranigmaWindow() : WindowTest("Terranigma", kConfig, "terranigma.zst", kSize) {
+  TerranigmaWindow()
+      : EditorTest({"MenuEditorsSuperNintendoTerranigma", "Terranigma", kConfig, "terranigma.zst",
+                    kSize}) {
     poke(0x1269, {7, 0x2C, 0x01});  // level 7, max HP 300
     poke(0x1270, {0xC8, 0x00});     // HP 200
   }
-  static QAction* item(QWidget* w, const char* name) { return test::Item(w, name); }
-  static QString text(QWidget* w, int n) { return test::BoxText(w, n); }
 };
 
 TEST_F(TerranigmaWindow, OpensFromTheEditorsMenuOnTheRememberedSavestate) {
-  box.writeConfig(kConfig, state + "\r\n");
-  QWidget* w = test::OpenFromEditorsMenu("MenuEditorsSuperNintendoTerranigma", "Terranigma");
+  Terranigma* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Terranigma v1.0");
   EXPECT_EQ(text(w, 1), "7");
   EXPECT_EQ(text(w, 2), "200");
   EXPECT_EQ(text(w, 3), "300");
   EXPECT_TRUE(item(w, "MenuFileSave")->isEnabled());
-  EXPECT_NE(test::CloseToMainWindow(w), nullptr);
+  expectClosingReturns(w);
   EXPECT_TRUE(box.dialogs.questionsAsked.empty());
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
 }
 
 TEST_F(TerranigmaWindow, WindowDesign) {
-  Terranigma* w = open();
+  Terranigma* w = open(/*remembered=*/false);
   QStringList labels;
   for (QLabel* l : w->centralWidget()->findChildren<QLabel*>()) labels << l->text();
   EXPECT_EQ(labels, (QStringList{"Arc Level", "Arc HP", "Arc Max HP"}));
@@ -57,15 +54,14 @@ TEST_F(TerranigmaWindow, WindowDesign) {
 }
 
 TEST_F(TerranigmaWindow, SaveWaitsForAFileToBeRead) {
-  Terranigma* w = open();
+  Terranigma* w = open(/*remembered=*/false);
   EXPECT_FALSE(item(w, "MenuFileSave")->isEnabled());
   // A chosen file that cannot be read leaves it disabled.
   box.dialogs.openAnswers.push_back(box.path("gone.zst"));
   item(w, "MenuFileLoad")->trigger();
   EXPECT_FALSE(item(w, "MenuFileSave")->isEnabled());
   box.dialogs.messages.clear();
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  item(w, "MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   EXPECT_TRUE(item(w, "MenuFileSave")->isEnabled());
   EXPECT_EQ(text(w, 3), "300");
@@ -83,7 +79,7 @@ TEST_F(TerranigmaWindow, SaveWaitsForAFileToBeRead) {
 TEST_F(TerranigmaWindow, LimitAndTheDigitFilter) {
   box.poke(state, 0x1269, {150});
   box.poke(state, 0x1270, {0xFF, 0xFF});
-  Terranigma* w = openWithState();
+  Terranigma* w = open();
   EXPECT_EQ(text(w, 1), "99");
   EXPECT_EQ(text(w, 2), "-1");
   test::TypeInto(w, 3, "a-1234");
@@ -103,7 +99,7 @@ TEST_F(TerranigmaWindow, LimitAndTheDigitFilter) {
 
 TEST_F(TerranigmaWindow, AValueHeldByLimitAtLoadingIsAChangeAndYesSavesIt) {
   box.poke(state, 0x1269, {150});
-  Terranigma* w = openWithState();
+  Terranigma* w = open();
   box.dialogs.questionAnswers.push_back(true);
   w->close();
   ASSERT_EQ(box.dialogs.questionsAsked, std::vector<QString>{kQuestion});
@@ -115,7 +111,7 @@ TEST_F(TerranigmaWindow, AValueHeldByLimitAtLoadingIsAChangeAndYesSavesIt) {
 }
 
 TEST_F(TerranigmaWindow, OnlyATextThatDiffersFromTheFileAsks) {
-  Terranigma* w = openWithState();
+  Terranigma* w = open();
   item(w, "MenuFileLimit")->trigger();
   w->box("Text1")->setText("07");
   w->box("Text1")->setText("7");
@@ -124,7 +120,7 @@ TEST_F(TerranigmaWindow, OnlyATextThatDiffersFromTheFileAsks) {
   EXPECT_EQ(box.mainWindowShown, 1);
 
   // "07" is not "7": asked; No writes nothing and the window still closes.
-  w = openWithState();
+  w = open();
   item(w, "MenuFileLimit")->trigger();
   w->box("Text1")->setText("07");
   const Bytes before = box.readFile(state);
@@ -138,7 +134,7 @@ TEST_F(TerranigmaWindow, OnlyATextThatDiffersFromTheFileAsks) {
 }
 
 TEST_F(TerranigmaWindow, ClosingWithoutAFileRunsTheUsualClosingSteps) {
-  Terranigma* w = open();
+  Terranigma* w = open(/*remembered=*/false);
   w->close();
   EXPECT_TRUE(box.dialogs.questionsAsked.empty());
   EXPECT_EQ(box.config(kConfig), "\r\n");
@@ -146,7 +142,7 @@ TEST_F(TerranigmaWindow, ClosingWithoutAFileRunsTheUsualClosingSteps) {
 }
 
 TEST_F(TerranigmaWindow, ExitAsksNothingAndWritesNoConfiguration) {
-  Terranigma* w = openWithState();
+  Terranigma* w = open();
   w->box("Text1")->setText("5");
   box.writeConfig(kConfig, "older\r\n");
   item(w, "MenuFileExit")->trigger();
@@ -157,7 +153,7 @@ TEST_F(TerranigmaWindow, ExitAsksNothingAndWritesNoConfiguration) {
 }
 
 TEST_F(TerranigmaWindow, About) {
-  Terranigma* w = open();
+  Terranigma* w = open(/*remembered=*/false);
   EXPECT_EQ(test::AboutLines(box, w, "Terranigma Quorvel"),
             (QStringList{"I must admit, I didn't work very hard on this savestate editor.",
                          "I was just bored, it can only edit your level, hp, and max hp.",

@@ -13,34 +13,33 @@
 
 #include "common/frame/numeric_box.h"
 #include "common/frame/windows.h"
-#include "tests/support/menu_route.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::tokimeki_memorial {
 namespace {
 
 constexpr size_t kSize = 0x2000;
-const std::string kConfig = "TokimekiSaveGameEditor";
+const char kConfig[] = "TokimekiSaveGameEditor";
 
-class TokimekiWindow : public test::WindowTest<Tokimeki> {
+class TokimekiWindow : public test::EditorTest<Tokimeki> {
  protected:
-  TokimekiWindow() : WindowTest("Tokimeki", kConfig, "tokimeki.zst", kSize) {}
+  TokimekiWindow()
+      : EditorTest({"MenuEditorsSuperNintendoTokimekiMemorial", "Tokimeki", kConfig, "tokimeki.zst",
+                    kSize}) {}
 };
 
 TEST_F(TokimekiWindow, OpensFromTheEditorsMenuOnTheRememberedSavestate) {
   box.poke(state, 0x1713, {0xFF, 0xFF, 0x40, 0x9C});
-  box.writeConfig(kConfig, state + "\r\n");
-  QWidget* w = test::OpenFromEditorsMenu("MenuEditorsSuperNintendoTokimekiMemorial", "Tokimeki");
+  Tokimeki* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Tokimeki Memorial v1.0");
   EXPECT_EQ(test::BoxText(w, 1), "-1");
   EXPECT_EQ(test::BoxText(w, 2), "-25536");
-  EXPECT_NE(test::CloseToMainWindow(w), nullptr);
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 TEST_F(TokimekiWindow, WindowDesign) {
-  Tokimeki* w = open();
+  Tokimeki* w = open(/*remembered=*/false);
   auto* stats = w->findChild<QGroupBox*>("Frame1");
   ASSERT_NE(stats, nullptr);
   EXPECT_EQ(stats->title(), "Stats");
@@ -66,7 +65,7 @@ TEST_F(TokimekiWindow, WindowDesign) {
 }
 
 TEST_F(TokimekiWindow, SaveWritesTheNineWordsAndNothingElse) {
-  Tokimeki* w = openWithState();
+  Tokimeki* w = open();
   test::TypeInto(w, 9, "-5");
   test::TypeInto(w, 1, "300");
   test::Click(w, "Command1");
@@ -79,7 +78,7 @@ TEST_F(TokimekiWindow, SaveWritesTheNineWordsAndNothingElse) {
 }
 
 TEST_F(TokimekiWindow, CancelReadsTheFileAgainAndRefusalsWriteNothing) {
-  Tokimeki* w = openWithState();
+  Tokimeki* w = open();
   test::TypeInto(w, 5, "12");
   box.poke(state, 0x171B, {0x34, 0x12});
   test::Click(w, "Command2");
@@ -93,7 +92,7 @@ TEST_F(TokimekiWindow, CancelReadsTheFileAgainAndRefusalsWriteNothing) {
 }
 
 TEST_F(TokimekiWindow, WithoutAFileSaveAndCancelDoNothing) {
-  Tokimeki* w = open();
+  Tokimeki* w = open(/*remembered=*/false);
   test::TypeInto(w, 1, "5");
   test::Click(w, "Command1");
   test::Click(w, "Command2");
@@ -102,8 +101,8 @@ TEST_F(TokimekiWindow, WithoutAFileSaveAndCancelDoNothing) {
 }
 
 TEST_F(TokimekiWindow, ClosingShowsTheMainWindowEvenWhenTheConfigurationCannotBeWritten) {
-  Tokimeki* w = openWithState();
-  const std::string cfg = box.file("Savantix-" + kConfig + ".cfg");
+  Tokimeki* w = open();
+  const std::string cfg = box.file(std::string("Savantix-") + kConfig + ".cfg");
   std::filesystem::remove(cfg);
   std::filesystem::create_directory(cfg);
   w->close();
@@ -112,7 +111,7 @@ TEST_F(TokimekiWindow, ClosingShowsTheMainWindowEvenWhenTheConfigurationCannotBe
 }
 
 TEST_F(TokimekiWindow, About) {
-  Tokimeki* w = open();
+  Tokimeki* w = open(/*remembered=*/false);
   EXPECT_EQ(test::AboutLines(box, w, "Tokimeki"),
             (QStringList{"This was a request.  I can't read Japanese.",
                          "So, the only thing this editor can do is edit", "the stats.  That's all.",

@@ -16,18 +16,18 @@
 
 #include "common/frame/numeric_box.h"
 #include "common/frame/windows.h"
-#include "tests/support/menu_route.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::zelda_3 {
 namespace {
 
 constexpr size_t kSize = 0x10000;
-const std::string kConfig = "Zelda3";
+const char kConfig[] = "Zelda3";
 
-class Zelda3Window : public test::WindowTest<Zelda3> {
+class Zelda3Window : public test::EditorTest<Zelda3> {
  protected:
-  Zelda3Window() : WindowTest("Zelda3", kConfig, "zelda.zst", kSize) {
+  Zelda3Window()
+      : EditorTest({"MenuEditorsSuperNintendoZelda3", "Zelda3", kConfig, "zelda.zst", kSize}) {
     poke(0xFF6F, {1, 5, 9, 0});  // bottles: Mushroom, Cure·All Bottle, unknown, None
     poke(0xFF73, {0xE7, 0x03});  // 999 rupees
     poke(0xFF82, {3});           // small keys
@@ -42,17 +42,11 @@ class Zelda3Window : public test::WindowTest<Zelda3> {
   static QLabel* label(QWidget* w, int n) {
     return w->findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
   }
-  static QString text(QWidget* w, int n) { return test::BoxText(w, n); }
-  static void click(QWidget* w, const char* name) { test::Click(w, name); }
   static void step(QWidget* w, int n) { QTest::mouseClick(label(w, n), Qt::LeftButton); }
-  static QString caption(QWidget* w, const char* name) {
-    return w->findChild<QPushButton*>(name)->text();
-  }
 };
 
 TEST_F(Zelda3Window, OpensFromTheEditorsMenuOnTheRememberedSavestate) {
-  box.writeConfig(kConfig, state + "\r\n");
-  QWidget* w = test::OpenFromEditorsMenu("MenuEditorsSuperNintendoZelda3", "Zelda3");
+  Zelda3* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Zelda 3:  A Link to the Past v1.01");
   EXPECT_EQ(bottle(w, 1)->currentText(), "Mushroom");
@@ -66,12 +60,11 @@ TEST_F(Zelda3Window, OpensFromTheEditorsMenuOnTheRememberedSavestate) {
   EXPECT_EQ(label(w, 10)->text(), "2");
   EXPECT_EQ(label(w, 12)->text(), "1");
   EXPECT_EQ(label(w, 14)->text(), "1");
-  EXPECT_NE(test::CloseToMainWindow(w), nullptr);
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 TEST_F(Zelda3Window, WindowDesign) {
-  Zelda3* w = open();
+  Zelda3* w = open(/*remembered=*/false);
   const std::pair<int, QString> captions[] = {
       {1, "Item #1"},     {2, "Item #2"},      {3, "Item #3"},     {4, "Item #4"},
       {5, "Money"},       {6, "Small Keys"},   {7, "Bombs"},       {8, "Arrows"},
@@ -103,7 +96,7 @@ TEST_F(Zelda3Window, WindowDesign) {
 }
 
 TEST_F(Zelda3Window, SaveWritesEveryFieldAtItsOffset) {
-  Zelda3* w = openWithState();
+  Zelda3* w = open();
   const Bytes before = file();
   bottle(w, 1)->setCurrentIndex(bottle(w, 1)->findText("Good Bee"));
   bottle(w, 4)->setEditText("Faerie");
@@ -132,7 +125,7 @@ TEST_F(Zelda3Window, SaveWritesEveryFieldAtItsOffset) {
 }
 
 TEST_F(Zelda3Window, TypedBottleTextsThatNameNothingSaveZero) {
-  Zelda3* w = openWithState();
+  Zelda3* w = open();
   const QString typed[] = {"mushroom", "Cure-All Bottle", "???"};
   for (const QString& t : typed) {
     poke(0xFF6F, {1});
@@ -149,7 +142,7 @@ TEST_F(Zelda3Window, TypedBottleTextsThatNameNothingSaveZero) {
 TEST_F(Zelda3Window, TypingLimitsHoldBackKeysButALoadShowsTheWholeValue) {
   poke(0xFF73, {0xD2, 0x04});  // 1234
   poke(0xFF82, {12});
-  Zelda3* w = openWithState();
+  Zelda3* w = open();
   EXPECT_EQ(text(w, 1), "1234");
   EXPECT_EQ(text(w, 2), "12");
   const Bytes before = file();
@@ -173,7 +166,7 @@ TEST_F(Zelda3Window, TypingLimitsHoldBackKeysButALoadShowsTheWholeValue) {
 
 TEST_F(Zelda3Window, LevelLabelsStepToTheirTopAndBackToOne) {
   poke(0xFF6C, {4, 3, 2});
-  Zelda3* w = openWithState();
+  Zelda3* w = open();
   step(w, 10);
   step(w, 12);
   step(w, 14);
@@ -200,7 +193,7 @@ TEST_F(Zelda3Window, LevelLabelsStepToTheirTopAndBackToOne) {
 }
 
 TEST_F(Zelda3Window, ArmedTogglesAreCarriedOutByEverySave) {
-  Zelda3* w = openWithState();
+  Zelda3* w = open();
   click(w, "Command1");
   EXPECT_EQ(caption(w, "Command1"), "OK!");
   step(w, 10);  // the sword ends up as its label says, not as the fill
@@ -240,7 +233,7 @@ TEST_F(Zelda3Window, ArmedTogglesAreCarriedOutByEverySave) {
 }
 
 TEST_F(Zelda3Window, AFailedSaveSaysErrorSavingAndWritesNothing) {
-  Zelda3* w = openWithState();
+  Zelda3* w = open();
   click(w, "Command1");
   click(w, "Command3");
   bottle(w, 1)->setEditText("Bee");
@@ -270,7 +263,7 @@ TEST_F(Zelda3Window, AFailedSaveSaysErrorSavingAndWritesNothing) {
 }
 
 TEST_F(Zelda3Window, WithoutAFileSaveAndCancelDoNothing) {
-  Zelda3* w = open();
+  Zelda3* w = open(/*remembered=*/false);
   click(w, "Command1");
   click(w, "Command5");
   click(w, "Command4");
@@ -279,7 +272,7 @@ TEST_F(Zelda3Window, WithoutAFileSaveAndCancelDoNothing) {
 }
 
 TEST_F(Zelda3Window, ClosingShowsTheMainWindowEvenWhenTheConfigurationCannotBeWritten) {
-  Zelda3* w = openWithState();
+  Zelda3* w = open();
   const std::string cfg = box.file("Savantix-Zelda3.cfg");
   std::filesystem::remove(cfg);
   std::filesystem::create_directory(cfg);  // a folder in its place: it cannot be written
@@ -290,7 +283,7 @@ TEST_F(Zelda3Window, ClosingShowsTheMainWindowEvenWhenTheConfigurationCannotBeWr
 }
 
 TEST_F(Zelda3Window, About) {
-  Zelda3* w = open();
+  Zelda3* w = open(/*remembered=*/false);
   const QStringList lines = test::AboutLines(box, w, "Zelda 3 Quorvel");
   ASSERT_EQ(lines.size(), 8);
   EXPECT_EQ(lines[0], "This editor can edit items, money, bombs, small keys, and arrows.");

@@ -115,11 +115,10 @@ TEST_F(BreathOfFire2, NoFileChosenSaveAndCancelDoNothing) {
 TEST_F(BreathOfFire2, ClosingWritesTheConfigurationAndEndsTheProgram) {
   BOFII* w = open();
   const std::string other = box.makeFile("other.zst", 0x6000);
-  box.dialogs.openAnswers.push_back(QString::fromStdString(other));
-  test::Item(w, "MenuFileLoad")->trigger();
+  load(w, other);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Zsnes Savestates (*.zs*);;All Files (*.*)");
   w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  settle();
   EXPECT_EQ(box.config("BreathOfFireIISaveGameEditor"), other + "\r\n");
   EXPECT_EQ(box.exitCalls, 1);
   EXPECT_EQ(box.mainWindowShown, 0);

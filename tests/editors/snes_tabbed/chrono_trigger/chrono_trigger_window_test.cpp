@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "common/frame/numeric_box.h"
-#include "tests/support/test_support.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::chrono_trigger {
 namespace {
@@ -17,37 +17,19 @@ namespace {
 constexpr size_t kStateSize = 0x10D00;
 const char kConfig[] = "ChronoTriggerSaveGameEditor";
 
-class ChronoTrigger : public ::testing::Test {
+class ChronoTrigger : public test::EditorTest<CTrigger> {
  protected:
-  test::Sandbox box;
-  std::string state = box.makeFile("ct.zst", kStateSize);
-
-  void poke(size_t offset, std::initializer_list<uint8_t> bytes) { box.poke(state, offset, bytes); }
-  CTrigger* open() {
-    return static_cast<CTrigger*>(
-        showWindow("CTrigger", [] { return static_cast<QWidget*>(new CTrigger); }));
-  }
-  CTrigger* openWithState() {
-    box.writeConfig(kConfig, state + "\r\n");
-    return open();
-  }
-  static QString text(CTrigger* w, int n) { return test::BoxText(w, n); }
-  static void type(CTrigger* w, int n, const QString& t) { test::TypeInto(w, n, t); }
-  static void click(CTrigger* w, const char* name) { test::Click(w, name); }
-  // The file as it was, with the given bytes changed.
-  static Bytes expected(std::initializer_list<std::pair<size_t, Bytes>> changes) {
-    return test::PatternWith(kStateSize, changes);
-  }
+  ChronoTrigger()
+      : EditorTest(
+            {"MenuEditorsSuperNintendoChronoTrigger", "CTrigger", kConfig, "ct.zst", kStateSize}) {}
 };
 
 TEST_F(ChronoTrigger, WindowDesign) {
-  CTrigger* w = open();
+  CTrigger* w = open(/*remembered=*/false);
   EXPECT_EQ(w->windowTitle(), "Chrono Trigger v1.14");
   auto* tabs = w->findChild<QTabWidget*>("TabStrip1");
   ASSERT_NE(tabs, nullptr);
-  QStringList captions;
-  for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
-  EXPECT_EQ(captions,
+  EXPECT_EQ(tabCaptions(w),
             (QStringList{"General", "Chrono", "Marle", "Lucca", "Ayla", "Frog", "Robo", "Magus"}));
   EXPECT_EQ(tabs->currentIndex(), 0);
   for (int k = 0; k < 8; ++k) {
@@ -78,7 +60,7 @@ TEST_F(ChronoTrigger, LoadShowsEveryFieldFromItsOffset) {
   poke(0x33A3 + 0x12, {33});          // Ayla (record 5) level
   poke(0x3303 + 0x12, {44});          // Robo (record 3) level
   poke(0x33F3 + 0x11, {201});         // Magus magic defense
-  CTrigger* w = openWithState();
+  CTrigger* w = open();
   EXPECT_EQ(text(w, 1), "258");
   EXPECT_EQ(text(w, 2), "150");
   EXPECT_EQ(text(w, 3), "45");
@@ -91,7 +73,7 @@ TEST_F(ChronoTrigger, LoadShowsEveryFieldFromItsOffset) {
 TEST_F(ChronoTrigger, LimitClampsOnLoadAndSaveWritesTheMaximum) {
   poke(0x3213 + 0x03, {0xFF, 0xFF});
   poke(0x3213 + 0x12, {150});
-  CTrigger* w = openWithState();
+  CTrigger* w = open();
   EXPECT_EQ(text(w, 4), "999");
   EXPECT_EQ(text(w, 3), "99");
   click(w, "Command1");
@@ -108,7 +90,7 @@ TEST_F(ChronoTrigger, LimitClampsOnLoadAndSaveWritesTheMaximum) {
 }
 
 TEST_F(ChronoTrigger, SaveWritesExactlyTheNamedBytes) {
-  CTrigger* w = openWithState();
+  CTrigger* w = open();
   // Make every box hold what the file holds under Limit, so only the edits below differ.
   w->findChild<QAction*>("MenuFileLimit")->trigger();
   click(w, "Command2");
@@ -130,7 +112,7 @@ TEST_F(ChronoTrigger, SaveWritesExactlyTheNamedBytes) {
 }
 
 TEST_F(ChronoTrigger, ArmedFillsAreWrittenOnEverySave) {
-  CTrigger* w = openWithState();
+  CTrigger* w = open();
   w->findChild<QAction*>("MenuFileLimit")->trigger();
   click(w, "Command2");
   click(w, "Command3");
@@ -158,7 +140,7 @@ TEST_F(ChronoTrigger, ArmedFillsAreWrittenOnEverySave) {
 }
 
 TEST_F(ChronoTrigger, SaveWithoutASavestateDoesNothing) {
-  CTrigger* w = open();
+  CTrigger* w = open(/*remembered=*/false);
   click(w, "Command3");
   click(w, "Command1");
   click(w, "Command2");
@@ -167,7 +149,7 @@ TEST_F(ChronoTrigger, SaveWithoutASavestateDoesNothing) {
 }
 
 TEST_F(ChronoTrigger, RefusalsLeaveTheFileByteForByte) {
-  CTrigger* w = openWithState();
+  CTrigger* w = open();
   w->findChild<QAction*>("MenuFileLimit")->trigger();
   click(w, "Command3");  // an armed fill is not written either
   test::ExpectRefusals(box, w, "Command1", "Command2", state, "Chrono Trigger",
@@ -183,17 +165,15 @@ TEST_F(ChronoTrigger, RefusalsLeaveTheFileByteForByte) {
 
 TEST_F(ChronoTrigger, ShortMissingOrVanishedFiles) {
   const std::string shortState = box.makeFile("short.zst", 0x10C65);  // one byte short of Points
-  CTrigger* w = open();
-  box.dialogs.openAnswers.push_back(QString::fromStdString(shortState));
-  w->findChild<QAction*>("MenuFileLoad")->trigger();
+  CTrigger* w = open(/*remembered=*/false);
+  load(w, shortState);
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.zst"));
   EXPECT_EQ(w->thisFile(), QString());
   EXPECT_EQ(box.readFile(shortState).size(), 0x10C65u);
 
   box.dialogs.messages.clear();
-  box.dialogs.openAnswers.push_back(QString::fromStdString(state));
-  w->findChild<QAction*>("MenuFileLoad")->trigger();
+  load(w, state);
   EXPECT_TRUE(box.dialogs.messages.empty());
   std::filesystem::remove(state);
   click(w, "Command1");
@@ -203,7 +183,7 @@ TEST_F(ChronoTrigger, ShortMissingOrVanishedFiles) {
 }
 
 TEST_F(ChronoTrigger, AboutAndClosing) {
-  CTrigger* w = openWithState();
+  CTrigger* w = open();
   w->findChild<QAction*>("MenuHelpAbout")->trigger();
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_EQ(box.dialogs.messages[0].title, "Chrono Trigger Quorvel");
@@ -213,9 +193,7 @@ TEST_F(ChronoTrigger, AboutAndClosing) {
   EXPECT_EQ(lines[0], "This program can only do Zsnes Savestate files so far");
   EXPECT_EQ(lines[6], "Well, this is my second savegame editor that has tabs");
   EXPECT_EQ(lines[12], "");
-  w->close();
-  EXPECT_EQ(box.mainWindowShown, 1);
-  EXPECT_EQ(box.config(kConfig), state + "\r\n");
+  expectClosingReturns(w);
 }
 
 }  // namespace

@@ -33,9 +33,7 @@ TEST_F(RayearthWindow, WindowDesign) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Magic Knight Rayearth v1.01");
   auto* tabs = w->findChild<QTabWidget*>("TabStrip1");
-  QStringList captions;
-  for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
-  EXPECT_EQ(captions,
+  EXPECT_EQ(tabCaptions(w),
             (QStringList{"General", "Hikaru", "Umi", "Fuu", "Acosta", "Caldina", "Lafarga"}));
   EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_EQ(w->findChild<QLabel*>("Label1")->text(), "Magic Knight Rayearth");

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/editors/snes_tabbed/tabbed_test.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::secret_of_evermore {
 namespace {
@@ -12,11 +12,11 @@ namespace {
 constexpr size_t kStateSize = 0x2F30;  // just past the last spell item
 constexpr uint32_t kHuman = 0x1648, kDog = 0x1692;
 
-class SecretOfEvermoreWindow : public test::TabbedEditorTest {
+class SecretOfEvermoreWindow : public test::EditorTest<SOE> {
  protected:
   SecretOfEvermoreWindow()
-      : TabbedEditorTest({"MenuEditorsSuperNintendoSOE", "SOE", "SecretOfEvermore",
-                          "Secret of Evermore", kStateSize}) {}
+      : EditorTest(
+            {"MenuEditorsSuperNintendoSOE", "SOE", "SecretOfEvermore", "game.zst", kStateSize}) {}
 };
 
 TEST_F(SecretOfEvermoreWindow, OpenedFromTheMenuOnTheRememberedSavestate) {
@@ -24,25 +24,25 @@ TEST_F(SecretOfEvermoreWindow, OpenedFromTheMenuOnTheRememberedSavestate) {
   poke(kDog + 0x1B, {12});     // Dog Level
   open();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(text(2), "1234");
-  EXPECT_EQ(text(8), "12");
-  expectClosingReturns();
+  EXPECT_EQ(text(window, 2), "1234");
+  EXPECT_EQ(text(window, 8), "12");
+  expectClosingReturns(window);
 }
 
 TEST_F(SecretOfEvermoreWindow, WindowDesign) {
   open();
   EXPECT_EQ(window->windowTitle(), "Secret of Evermore v1.0");
-  EXPECT_EQ(tabCaptions(), (QStringList{"General", "Human", "Dog"}));
-  EXPECT_EQ(tabs()->currentIndex(), 0);
-  expectOnPage(0, 1, {"Talons", "Jewel", "Gold Money", "Credits"});
-  expectOnPage(1, 5, {"Human Max HP", "Human Level"});
-  expectOnPage(2, 7, {"Dog Max HP", "Dog Level"});
+  EXPECT_EQ(tabCaptions(window), (QStringList{"General", "Human", "Dog"}));
+  EXPECT_EQ(tabs(window)->currentIndex(), 0);
+  expectOnPage(window, 0, 1, {"Talons", "Jewel", "Gold Money", "Credits"});
+  expectOnPage(window, 1, 5, {"Human Max HP", "Human Level"});
+  expectOnPage(window, 2, 7, {"Dog Max HP", "Dog Level"});
   EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(), "Secret of Evermore");
-  EXPECT_EQ(button("Command3")->text(), "99 of All Spell Items");
-  EXPECT_TRUE(tabs()->widget(0)->isAncestorOf(button("Command3")));
-  EXPECT_EQ(button("Command1")->text(), "Save!");
-  EXPECT_EQ(button("Command2")->text(), "Cancel");
-  EXPECT_TRUE(item("MenuFileLimit")->isChecked());
+  EXPECT_EQ(button(window, "Command3")->text(), "99 of All Spell Items");
+  EXPECT_TRUE(tabs(window)->widget(0)->isAncestorOf(button(window, "Command3")));
+  EXPECT_EQ(button(window, "Command1")->text(), "Save!");
+  EXPECT_EQ(button(window, "Command2")->text(), "Cancel");
+  EXPECT_TRUE(item(window, "MenuFileLimit")->isChecked());
 }
 
 TEST_F(SecretOfEvermoreWindow, LimitHoldsMoneyToNineThousandNineHundredNinetyNine) {
@@ -51,12 +51,12 @@ TEST_F(SecretOfEvermoreWindow, LimitHoldsMoneyToNineThousandNineHundredNinetyNin
   poke(kDog + 0x1B, {120});    // Dog Level
   poke(kHuman, {0xE8, 0x03});  // Human Max HP 1000
   open();
-  EXPECT_EQ(text(1), "9999");
-  EXPECT_EQ(text(4), "-1");
-  EXPECT_EQ(text(8), "99");
-  EXPECT_EQ(text(5), "999");
-  click("Command1");
-  expectSaved();
+  EXPECT_EQ(text(window, 1), "9999");
+  EXPECT_EQ(text(window, 4), "-1");
+  EXPECT_EQ(text(window, 8), "99");
+  EXPECT_EQ(text(window, 5), "999");
+  click(window, "Command1");
+  expectSaved("Secret of Evermore");
   Bytes b = box.readFile(state);
   EXPECT_EQ(Bytes(b.begin() + 0x16D9, b.begin() + 0x16DB), (Bytes{0x0F, 0x27}));
   EXPECT_EQ(Bytes(b.begin() + 0x16E2, b.begin() + 0x16E4), (Bytes{0xFF, 0xFF}));
@@ -64,25 +64,25 @@ TEST_F(SecretOfEvermoreWindow, LimitHoldsMoneyToNineThousandNineHundredNinetyNin
   EXPECT_EQ(Bytes(b.begin() + kHuman, b.begin() + kHuman + 2), (Bytes{0xE7, 0x03}));
 
   poke(0x16D9, {0x10, 0x27});
-  item("MenuFileLimit")->trigger();
-  click("Command2");
-  EXPECT_EQ(text(1), "10000");
-  click("Command1");
+  item(window, "MenuFileLimit")->trigger();
+  click(window, "Command2");
+  EXPECT_EQ(text(window, 1), "10000");
+  click(window, "Command1");
   b = box.readFile(state);
   EXPECT_EQ(Bytes(b.begin() + 0x16D9, b.begin() + 0x16DB), (Bytes{0x10, 0x27}));
 }
 
 TEST_F(SecretOfEvermoreWindow, SaveWritesExactlyTheEditedBytes) {
   openRaw();
-  click("Command1");
-  expectSaved();
+  click(window, "Command1");
+  expectSaved("Secret of Evermore");
   EXPECT_EQ(box.readFile(state), expected());
-  type(1, "500");   // Talons
-  type(4, "9999");  // Credits: the byte after it stays
-  type(5, "999");   // Human Max HP
-  type(8, "50");    // Dog Level
-  click("Command1");
-  expectSaved();
+  type(window, 1, "500");   // Talons
+  type(window, 4, "9999");  // Credits: the byte after it stays
+  type(window, 5, "999");   // Human Max HP
+  type(window, 8, "50");    // Dog Level
+  click(window, "Command1");
+  expectSaved("Secret of Evermore");
   EXPECT_EQ(box.readFile(state), expected({{0x16D9, {0xF4, 0x01}},
                                            {0x16E2, {0x0F, 0x27}},
                                            {kHuman, {0xE7, 0x03}},
@@ -91,21 +91,21 @@ TEST_F(SecretOfEvermoreWindow, SaveWritesExactlyTheEditedBytes) {
 
 TEST_F(SecretOfEvermoreWindow, ArmedToggleFillsTheSpellItemsOnEverySave) {
   openRaw();
-  click("Command3");
-  EXPECT_EQ(button("Command3")->text(), "OK!");
-  click("Command1");
-  expectSaved();
+  click(window, "Command3");
+  EXPECT_EQ(button(window, "Command3")->text(), "OK!");
+  click(window, "Command1");
+  expectSaved("Secret of Evermore");
   EXPECT_EQ(box.readFile(state), expected({{0x2F12, Bytes(30, 99)}}));
   poke(0x2F12, {0});
   poke(0x2F2F, {0});
-  click("Command2");
-  EXPECT_EQ(button("Command3")->text(), "OK!");
-  click("Command1");
+  click(window, "Command2");
+  EXPECT_EQ(button(window, "Command3")->text(), "OK!");
+  click(window, "Command1");
   EXPECT_EQ(box.readFile(state), expected({{0x2F12, Bytes(30, 99)}}));
-  click("Command3");
-  EXPECT_EQ(button("Command3")->text(), "99 of All Spell Items");
+  click(window, "Command3");
+  EXPECT_EQ(button(window, "Command3")->text(), "99 of All Spell Items");
   poke(0x2F20, {5});
-  click("Command1");
+  click(window, "Command1");
   EXPECT_EQ(box.readFile(state), expected({{0x2F12, Bytes(30, 99)}, {0x2F20, {5}}}));
 }
 
@@ -115,9 +115,9 @@ TEST_F(SecretOfEvermoreWindow, AStateTooShortForTheSpellItemsIsNotGrown) {
   box.writeConfig("SecretOfEvermore", shorter + "\r\n");
   state = shorter;
   open();
-  EXPECT_NE(text(1), "");
-  click("Command3");
-  click("Command1");
+  EXPECT_NE(text(window, 1), "");
+  click(window, "Command3");
+  click(window, "Command1");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.zst"));
   EXPECT_EQ(box.readFile(shorter), test::PatternWith(0x2F20));
@@ -125,7 +125,7 @@ TEST_F(SecretOfEvermoreWindow, AStateTooShortForTheSpellItemsIsNotGrown) {
 
 TEST_F(SecretOfEvermoreWindow, RefusedValuesLeaveTheFileAsItWas) {
   openRaw();
-  click("Command3");
+  click(window, "Command3");
   test::ExpectRefusals(box, window, "Command1", "Command2", state, "Secret of Evermore",
                        {
                            {2, "40000", "Jewel must be a whole number from -32768 to 32767."},
@@ -140,7 +140,7 @@ TEST_F(SecretOfEvermoreWindow, WithoutASavestateNothingIsWritten) {
 
 TEST_F(SecretOfEvermoreWindow, About) {
   open();
-  expectAbout("Secret of Evermore Quorvel", 10,
+  expectAbout(window, "Secret of Evermore Quorvel", 10,
               {
                   "This program can only do Zsnes Savestate files so far",
                   "It can edit your money and give you 99 of all ingredients.",

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/editors/snes_tabbed/tabbed_test.h"
+#include "tests/support/editor_test.h"
 
 namespace sx::tales_of_phantasia {
 namespace {
@@ -12,11 +12,11 @@ namespace {
 constexpr size_t kStateSize = 0x78EC;  // just past Klarth's Level
 constexpr uint32_t kGald = 0x20C6, kHero = 0x76DF, kMint = 0x77DF, kKlarth = 0x78DF;
 
-class TalesOfPhantasiaWindow : public test::TabbedEditorTest {
+class TalesOfPhantasiaWindow : public test::EditorTest<Tales> {
  protected:
   TalesOfPhantasiaWindow()
-      : TabbedEditorTest({"MenuEditorsSuperNintendoTalesofPhantasia", "Tales",
-                          "TalesofPhantasiaSaveGameEditor", "Tales of Phantasia", kStateSize}) {}
+      : EditorTest({"MenuEditorsSuperNintendoTalesofPhantasia", "Tales",
+                    "TalesofPhantasiaSaveGameEditor", "game.zst", kStateSize}) {}
 };
 
 TEST_F(TalesOfPhantasiaWindow, OpenedFromTheMenuOnTheRememberedSavestate) {
@@ -24,28 +24,28 @@ TEST_F(TalesOfPhantasiaWindow, OpenedFromTheMenuOnTheRememberedSavestate) {
   poke(kMint + 0x0C, {33});               // Mint Level
   open();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(text(1), "12345");
-  EXPECT_EQ(text(7), "33");
-  expectClosingReturns();
+  EXPECT_EQ(text(window, 1), "12345");
+  EXPECT_EQ(text(window, 7), "33");
+  expectClosingReturns(window);
 }
 
 TEST_F(TalesOfPhantasiaWindow, WindowDesign) {
   open();
   EXPECT_EQ(window->windowTitle(), "Tales of Phantasia v1.0");
-  EXPECT_EQ(tabCaptions(), (QStringList{"General", "Hero", "Mint", "Klarth"}));
-  EXPECT_EQ(tabs()->currentIndex(), 0);
+  EXPECT_EQ(tabCaptions(window), (QStringList{"General", "Hero", "Mint", "Klarth"}));
+  EXPECT_EQ(tabs(window)->currentIndex(), 0);
   EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(), "Tales of Phantasia");
-  expectOnPage(0, 1, {"Gald"});
+  expectOnPage(window, 0, 1, {"Gald"});
   const QStringList pages = {"Hero", "Mint", "Klarth"};
   for (int k = 0; k < 3; ++k) {
     const QString& c = pages[k];
-    expectOnPage(k + 1, 2 + 5 * k,
+    expectOnPage(window, k + 1, 2 + 5 * k,
                  {c + " Level", c + " HP", c + " Max HP", c + " MP", c + " Max MP"});
   }
-  EXPECT_EQ(button("Command1")->text(), "Save!");
-  EXPECT_EQ(button("Command2")->text(), "Cancel");
-  EXPECT_EQ(button("Command3"), nullptr);  // no toggles
-  EXPECT_TRUE(item("MenuFileLimit")->isChecked());
+  EXPECT_EQ(button(window, "Command1")->text(), "Save!");
+  EXPECT_EQ(button(window, "Command2")->text(), "Cancel");
+  EXPECT_EQ(button(window, "Command3"), nullptr);  // no toggles
+  EXPECT_TRUE(item(window, "MenuFileLimit")->isChecked());
 }
 
 TEST_F(TalesOfPhantasiaWindow, LimitHoldsTheCharactersButNeverGald) {
@@ -55,13 +55,13 @@ TEST_F(TalesOfPhantasiaWindow, LimitHoldsTheCharactersButNeverGald) {
   poke(kMint + 0x0A, {0xE8, 0x03});       // Mint MP 1000
   poke(kKlarth + 0x06, {0x00, 0x80});     // Klarth Max MP -32768
   open();
-  EXPECT_EQ(text(1), "-1");
-  EXPECT_EQ(text(2), "99");
-  EXPECT_EQ(text(3), "9999");
-  EXPECT_EQ(text(10), "999");
-  EXPECT_EQ(text(16), "-32768");
-  click("Command1");
-  expectSaved();
+  EXPECT_EQ(text(window, 1), "-1");
+  EXPECT_EQ(text(window, 2), "99");
+  EXPECT_EQ(text(window, 3), "9999");
+  EXPECT_EQ(text(window, 10), "999");
+  EXPECT_EQ(text(window, 16), "-32768");
+  click(window, "Command1");
+  expectSaved("Tales of Phantasia");
   Bytes b = box.readFile(state);
   EXPECT_EQ(Bytes(b.begin() + kGald, b.begin() + kGald + 4), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(b[kHero + 0x0C], 99);
@@ -71,30 +71,30 @@ TEST_F(TalesOfPhantasiaWindow, LimitHoldsTheCharactersButNeverGald) {
 
   // Limit cleared: shown and saved as stored.
   poke(kHero + 0x0C, {150});
-  item("MenuFileLimit")->trigger();
-  click("Command2");
-  EXPECT_EQ(text(2), "150");
-  click("Command1");
+  item(window, "MenuFileLimit")->trigger();
+  click(window, "Command2");
+  EXPECT_EQ(text(window, 2), "150");
+  click(window, "Command1");
   EXPECT_EQ(box.readFile(state)[kHero + 0x0C], 150);
   // Limit checked again: Cancel after an edit restores the file's value, held to its maximum.
-  item("MenuFileLimit")->trigger();
-  type(2, "5");
-  click("Command2");
-  EXPECT_EQ(text(2), "99");
+  item(window, "MenuFileLimit")->trigger();
+  type(window, 2, "5");
+  click(window, "Command2");
+  EXPECT_EQ(text(window, 2), "99");
 }
 
 TEST_F(TalesOfPhantasiaWindow, SaveWritesExactlyTheEditedBytes) {
   openRaw();
-  click("Command1");
-  expectSaved();
+  click(window, "Command1");
+  expectSaved("Tales of Phantasia");
   EXPECT_EQ(box.readFile(state), expected());
-  type(1, "1000000");  // Gald
-  type(4, "9999");     // Hero Max HP
-  type(8, "300");      // Mint HP
-  type(15, "12");      // Klarth MP
-  type(12, "98");      // Klarth Level
-  click("Command1");
-  expectSaved();
+  type(window, 1, "1000000");  // Gald
+  type(window, 4, "9999");     // Hero Max HP
+  type(window, 8, "300");      // Mint HP
+  type(window, 15, "12");      // Klarth MP
+  type(window, 12, "98");      // Klarth Level
+  click(window, "Command1");
+  expectSaved("Tales of Phantasia");
   // The bytes between the fields (+2, +3, +8, +9) and everything else stay as they were.
   EXPECT_EQ(box.readFile(state), expected({{kGald, {0x40, 0x42, 0x0F, 0x00}},
                                            {kHero, {0x0F, 0x27}},
@@ -121,7 +121,7 @@ TEST_F(TalesOfPhantasiaWindow, WithoutASavestateNothingIsWritten) {
 
 TEST_F(TalesOfPhantasiaWindow, About) {
   open();
-  expectAbout("Tales of Phantasia Quorvel", 6,
+  expectAbout(window, "Tales of Phantasia Quorvel", 6,
               {
                   "This is for the non-fully translated version of Tales",
                   "Phantasia.  I didn't get very far in this game, cause",
