@@ -378,13 +378,12 @@ class Impatient : public test::RecordedKeys {
   }
 };
 
-TEST(SendKeys, TheWindowTakesNoClicksAndClosesOnlyWhenTheKeysAreTyped) {
-  test::Sandbox box;
-  Impatient keys;
-  keys.windows = {"Hex Workshop - game.gm1"};
-  auto* w = static_cast<KeystrokeWindow*>(
-      showWindow("HOMMIIarmy", [] { return new HOMMIIarmy; }));
-  keys.window = w;
+TEST_F(HeroesWindows, TheWindowTakesNoClicksAndClosesOnlyWhenTheKeysAreTyped) {
+  auto* w = static_cast<KeystrokeWindow*>(openFromHub(4, "HOMMIIarmy"));
+  ASSERT_NE(w, nullptr);
+  Impatient impatient;  // types in place of the fixture's keys from here on
+  impatient.windows = {"Hex Workshop - game.gm1"};
+  impatient.window = w;
   KeySequence sequence{"Hex Workshop - "};
   sequence.keys("%{f3}");
   sequence.keys(EscapeKeys("Lord (Max)"));
@@ -392,11 +391,11 @@ TEST(SendKeys, TheWindowTakesNoClicksAndClosesOnlyWhenTheKeysAreTyped) {
   sequence.keys("{enter}");
   sequence.keys("ff");
   EXPECT_TRUE(w->sendKeys(sequence));
-  EXPECT_EQ(keys.typed.size(), 5u);  // the whole sequence
-  EXPECT_EQ(keys.enabled, std::vector<bool>(4, false));
+  EXPECT_EQ(impatient.typed.size(), 5u);  // the whole sequence
+  EXPECT_EQ(impatient.enabled, std::vector<bool>(4, false));
+  settle();
   EXPECT_EQ(findWindow("HOMMIIarmy"), nullptr);  // closed once done
   EXPECT_NE(findWindow("HOMMII"), nullptr);      // and back at the hub
-  test::CloseAllWindows();
 }
 
 }  // namespace
