@@ -555,13 +555,16 @@ TEST_F(Tables, AMissingOrDoubledControlIsAProblemNotAQuietSkip) {
     e->setFields({{.control = "Text1", .label = "A", .offset = 0},
                   {.control = "Text2", .label = "B", .offset = 1}});
     e->setCentralWidget(new QWidget);
-    e->makeBox(e->fields()[0], e->centralWidget());
-    e->makeBox(e->fields()[0], e->centralWidget());
+    e->makeBox(QStringLiteral("Text1"), e->centralWidget());
+    e->makeBox(QStringLiteral("Text1"), e->centralWidget());
+    // A layout naming a control no field has.
+    e->makeControl(QStringLiteral("Text9"), e->centralWidget());
     return static_cast<QWidget*>(e);
   }));
-  ASSERT_EQ(w->bindingProblems().size(), 2u);
-  EXPECT_EQ(w->bindingProblems()[0], "Text1 is named twice");
-  EXPECT_EQ(w->bindingProblems()[1], "Text2 is missing");
+  ASSERT_EQ(w->bindingProblems().size(), 3u);
+  EXPECT_EQ(w->bindingProblems()[0], "Text9 is placed but no field has it");
+  EXPECT_EQ(w->bindingProblems()[1], "Text1 is named twice");
+  EXPECT_EQ(w->bindingProblems()[2], "Text2 is missing");
 }
 
 TEST_F(Tables, AFixedPathIsReadAtOnceAndNeverRemembered) {
