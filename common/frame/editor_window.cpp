@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -338,7 +339,7 @@ QWidget* EditorWindow::makeControl(const Field& field, QWidget* parent) {
       // Typed names are looked up exactly as typed: no completion, nothing added to the list.
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setCompleter(nullptr);
-      if (field.names && !field.names->listOnRequest) AddNames(combo, *field.names);
+      if (field.names && !field.names->listOnRequest) combo->setModel(nameList(*field.names));
       combo->setCurrentIndex(-1);
       return combo;
     }
@@ -388,6 +389,12 @@ QWidget* EditorWindow::makeControl(const Field& field, QWidget* parent) {
     case Shown::Box:
     default: return makeBox(field, parent);
   }
+}
+
+QAbstractItemModel* EditorWindow::nameList(const NameTable& names) {
+  QStringListModel*& list = nameLists_[&names];
+  if (!list) list = new QStringListModel(NameList(names), this);
+  return list;
 }
 
 const Field* EditorWindow::field(const QString& control) const {

@@ -4,6 +4,7 @@
 // only what no table can say is the editor's own code.
 #pragma once
 
+#include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
@@ -24,6 +25,7 @@
 #include "common/core/zsnes.h"
 #include "common/frame/windows.h"
 
+class QAbstractItemModel;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -31,6 +33,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QStringListModel;
 
 namespace sx {
 
@@ -306,6 +309,8 @@ class EditorWindow : public QMainWindow, public Loadable {
 
  private:
   void setThisFile(const QString& path);
+  // The list a name table offers, one for all the window's list boxes of that table.
+  QAbstractItemModel* nameList(const NameTable& names);
   void bind();
   void showLoaded(const std::vector<size_t>& which);
   void enableWhatWaitsForFile();
@@ -327,6 +332,7 @@ class EditorWindow : public QMainWindow, public Loadable {
   std::vector<QWidget*> controls_;
   std::vector<QString> bindingProblems_;
   std::vector<QString> layoutProblems_;
+  QHash<const NameTable*, QStringListModel*> nameLists_;
   std::vector<Link> links_;
   QAction* limitItem_ = nullptr;
   QAction* backupItem_ = nullptr;
