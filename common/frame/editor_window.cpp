@@ -896,8 +896,8 @@ std::string EditorWindow::shownAs(size_t i, const std::string& text) const {
   if (!IsBox(f)) return text;
   std::optional<qint64> maximum;
   if (f.maximum) maximum = *f.maximum;
-  return ClampedNow(text, f.input, maximum, [this] { return limitChecked(); }, settings_.reading)
-      .value_or(text);
+  const std::function<bool()> limitOn = [this] { return limitChecked(); };
+  return ClampedNow(text, f.input, maximum, limitOn, settings_.reading).value_or(text);
 }
 
 void EditorWindow::cancel() {

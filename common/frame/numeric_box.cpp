@@ -111,8 +111,7 @@ void NumericBox::changeEvent(QEvent* event) {
 
 std::optional<std::string> ClampedNow(const std::string& text, const Input& input,
                                       std::optional<qint64> maximum,
-                                      const std::function<bool()>& limitOn,
-                                      NumberReading reading) {
+                                      const std::function<bool()>& limitOn, NumberReading reading) {
   if (!maximum) return std::nullopt;
   switch (input.clamp) {
     case Clamp::Never: return std::nullopt;

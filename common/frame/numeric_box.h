@@ -57,8 +57,7 @@ class NumericBox : public QLineEdit {
 // clamp while Limit is checked) `limitOn` say; nothing when the text stays as it is.
 std::optional<std::string> ClampedNow(const std::string& text, const Input& input,
                                       std::optional<qint64> maximum,
-                                      const std::function<bool()>& limitOn,
-                                      NumberReading reading);
+                                      const std::function<bool()>& limitOn, NumberReading reading);
 
 // The width a text box needs to show `text` whole in its font.
 int WidthFor(const QLineEdit* box, const QString& text);

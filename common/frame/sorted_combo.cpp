@@ -37,8 +37,7 @@ int SortedPlace(int count, const QString& text, TextAt at) {
 }  // namespace
 
 int AddSortedItem(QComboBox* combo, const QString& text) {
-  const int low =
-      SortedPlace(combo->count(), text, [combo](int i) { return combo->itemText(i); });
+  const int low = SortedPlace(combo->count(), text, [combo](int i) { return combo->itemText(i); });
   const QString shown = combo->currentText();
   combo->insertItem(low, text);
   if (combo->isEditable()) combo->setEditText(shown);

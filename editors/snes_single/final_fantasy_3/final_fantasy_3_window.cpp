@@ -155,7 +155,8 @@ FF3::FF3() : EditorWindow(Settings()) {
   number->setFont(big);
   number->setGeometry(Twips(1800, 4800, 855, 600));  // centred between the buttons, above "Save"
   for (int k = 0; k < kCharacters; ++k) {
-    buildWhenShown(pager_->stack(), pages[size_t(k)], [this, k](QWidget* page) { fillPage(page, k); });
+    buildWhenShown(pager_->stack(), pages[size_t(k)],
+                   [this, k](QWidget* page) { fillPage(page, k); });
   }
 
   QGroupBox* general = PlacedFrame(QStringLiteral("Frame3"), QStringLiteral("General"),

@@ -187,8 +187,8 @@ void OgreBattle::fillPanel(QWidget* page, int panel) {
     const char* array;
     int top;
   } rows[] = {
-      {"Strength", 120, "Text3", 360},     {"Charisma", 2400, "Text6", 360},
-      {"Agility", 120, "Text4", 720},      {"Ali.", 2400, "Text7", 720},
+      {"Strength", 120, "Text3", 360},      {"Charisma", 2400, "Text6", 360},
+      {"Agility", 120, "Text4", 720},       {"Ali.", 2400, "Text7", 720},
       {"Intelligence", 120, "Text5", 1080}, {"Luck", 2400, "Text8", 1080},
   };
   for (const auto& r : rows) {

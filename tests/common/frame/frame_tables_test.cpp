@@ -866,7 +866,8 @@ TEST_F(Tables, AFieldOnAPageNotBuiltThatCannotBeWrittenIsBuiltAndPointedAt) {
   box.dialogs.messages.clear();
   EXPECT_FALSE(w->save());
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("Class")) << box.dialogs.messages[0].text.toStdString();
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("Class"))
+      << box.dialogs.messages[0].text.toStdString();
   EXPECT_EQ(box.readFile(save), before);
   ASSERT_NE(w->control(2), nullptr);
   EXPECT_EQ(ControlText(w->control(2)), "Unknown");

@@ -5,7 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -16,11 +19,8 @@
 #include "editors/snes_single/ogre_battle/ogre_battle_window.h"
 #include "shell/editor_list.h"
 #include "shell/main_window.h"
-#include <QComboBox>
 #include "tests/support/layout_check.h"
 #include "tests/support/test_support.h"
-#include <QFile>
-#include <QTextStream>
 
 namespace sx {
 namespace {
@@ -127,9 +127,12 @@ TEST(OpenTime, DISABLED_Dump) {
     size_t size;
   };
   const Case cases[] = {
-      {"FF3", [] { return FindEditor("MenuEditorsSuperNintendoFinalFantasy3")->make(); }, "ff3.zst", 0x20C13},
-      {"OgreBattle", [] { return new ogre_battle::OgreBattle(ogre_battle::kFirstHalf); }, "ogre.zst", 0x100D4},
-      {"OgreBattle2", [] { return new ogre_battle::OgreBattle(ogre_battle::kSecondHalf); }, "ogre.zst", 0x10105},
+      {"FF3", [] { return FindEditor("MenuEditorsSuperNintendoFinalFantasy3")->make(); }, "ff3.zst",
+       0x20C13},
+      {"OgreBattle", [] { return new ogre_battle::OgreBattle(ogre_battle::kFirstHalf); },
+       "ogre.zst", 0x100D4},
+      {"OgreBattle2", [] { return new ogre_battle::OgreBattle(ogre_battle::kSecondHalf); },
+       "ogre.zst", 0x10105},
   };
   for (const Case& c : cases) {
     const std::string file = box.makeFile(c.file, c.size);
