@@ -470,6 +470,15 @@ QWidget* EditorWindow::control(size_t i) const {
 }
 
 void EditorWindow::bind() {
+  // One walk over the window's widgets finds every named one.
+  named_.clear();
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!w->objectName().isEmpty()) named_[w->objectName()].push_back(w);
+  }
+  bindNamed();
+}
+
+void EditorWindow::bindNamed() {
   bound_ = true;
   const FieldTable& fields = session_.fields();
   controls_.assign(fields.size(), nullptr);
@@ -477,22 +486,19 @@ void EditorWindow::bind() {
   bindingProblems_ = layoutProblems_;
   std::erase_if(unbuiltPages_, [](const auto& p) { return !p.first; });
   const bool pagesWait = !unbuiltPages_.empty();
-  // One walk over the window's widgets finds every named one.
-  QHash<QString, QList<QWidget*>> named;
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (!w->objectName().isEmpty()) named[w->objectName()].push_back(w);
-  }
   for (size_t i = 0; i < fields.size(); ++i) {
     const QString name = Q(fields[i].control);
-    const QList<QWidget*> found = named.value(name);
+    auto it = named_.find(name);
+    if (it != named_.end()) it->removeIf([](const QPointer<QWidget>& w) { return !w; });
+    const qsizetype found = it == named_.end() ? 0 : it->size();
     // A menu bar's own widgets never carry field names; the hidden path box is not a field.
-    if (found.size() == 1) {
-      controls_[i] = found.front();
-    } else if (found.isEmpty() && pagesWait) {
+    if (found == 1) {
+      controls_[i] = it->front();
+    } else if (found == 0 && pagesWait) {
       // Its page may not be built yet; once every page is, a control still missing is told.
     } else {
-      bindingProblems_.push_back(found.isEmpty() ? name + QStringLiteral(" is missing")
-                                                 : name + QStringLiteral(" is named twice"));
+      bindingProblems_.push_back(found == 0 ? name + QStringLiteral(" is missing")
+                                            : name + QStringLiteral(" is named twice"));
     }
   }
   if (pagesWait) return;
@@ -559,10 +565,13 @@ void EditorWindow::buildPage(QWidget* page) {
   }
   if (!bound_) return;  // the first load binds them
   const std::vector<QWidget*> before = controls_;
-  bind();
+  for (QWidget* w : page->findChildren<QWidget*>()) {
+    if (!w->objectName().isEmpty()) named_[w->objectName()].push_back(w);
+  }
+  bindNamed();
   const std::vector<Loaded>& shown = session_.shown();
   for (size_t i = 0; i < controls_.size(); ++i) {
-    if (!controls_[i] || before[i]) continue;
+    if (!controls_[i] || (i < before.size() && before[i])) continue;
     std::optional<std::string> text = std::move(pending_[i]);
     pending_[i].reset();
     if (!text && loaded_ && session_.loaded() && i < shown.size()) text = shown[i].text;
@@ -604,14 +613,20 @@ void EditorWindow::keepTabOrder() {
     return a.key != b.key ? a.key < b.key : a.at < b.at;
   };
   if (std::is_sorted(stops.begin(), stops.end(), before)) return;
-  std::sort(stops.begin(), stops.end(), before);
+  std::vector<Stop> sorted = stops;
+  std::sort(sorted.begin(), sorted.end(), before);
+  // Only the stretch between the first and the last control out of place is linked again.
+  size_t first = 0;
+  while (sorted[first].widget == stops[first].widget) ++first;
+  size_t last = sorted.size() - 1;
+  while (sorted[last].widget == stops[last].widget) --last;
   // Tab goes round, so setTabOrder leaves a widget where the round already has it right; the
   // window's own place in the chain decides which control is first, so it counts while the
   // order is set.
   const Qt::FocusPolicy own = focusPolicy();
   setFocusPolicy(Qt::TabFocus);
-  for (size_t i = 0; i + 1 < stops.size(); ++i) {
-    QWidget::setTabOrder(stops[i].widget, stops[i + 1].widget);
+  for (size_t i = first > 0 ? first - 1 : 0; i < last && i + 1 < sorted.size(); ++i) {
+    QWidget::setTabOrder(sorted[i].widget, sorted[i + 1].widget);
   }
   setFocusPolicy(own);
 }

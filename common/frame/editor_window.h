@@ -331,6 +331,8 @@ class EditorWindow : public QMainWindow, public Loadable {
   // The list a name table offers, one for all the window's list boxes of that table.
   QAbstractItemModel* nameList(const NameTable& names);
   void bind();
+  // Binds the fields to the named widgets found so far.
+  void bindNamed();
   // Builds a page left to be built when shown, binds its controls and shows in them what their
   // fields show.
   void buildPage(QWidget* page);
@@ -370,6 +372,8 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool bound_ = false;
   EditSession session_;
   std::vector<QWidget*> controls_;
+  // The window's named widgets, by name, as the last walk and the pages built since found them.
+  QHash<QString, QList<QPointer<QWidget>>> named_;
   // For a field whose control is not built yet: what the control would show, where that is not
   // what the last load showed (a clamped number, the 0 of a box nothing was read into, a text
   // put in by showText).

@@ -89,6 +89,7 @@ TEST(OpenTime, DISABLED_MainWindowAndEditors) {
   };
   for (const Case& c : cases) {
     std::vector<double> times;
+    std::vector<double> rest;
     for (int i = 0; i <= kRuns; ++i) {
       std::function<void()> open;
       if (c.menuItem) {
@@ -105,10 +106,16 @@ TEST(OpenTime, DISABLED_MainWindowAndEditors) {
       }
       const double ms = TimeToPaint(QString::fromUtf8(c.windowClass), open);
       if (i > 0) times.push_back(ms);
+      // Then what building every page left would take.
+      QElapsedTimer timer;
+      timer.start();
+      qobject_cast<EditorWindow*>(findWindow(QString::fromUtf8(c.windowClass)))->buildEveryPage();
+      if (i > 0) rest.push_back(double(timer.nsecsElapsed()) / 1e6);
       test::CloseAllWindows();
     }
     const double m = Median(times);
-    std::printf("%s: %.1f ms, %.2f x first start-up\n", c.windowClass, m, m / cold);
+    std::printf("%s: %.1f ms, %.2f x first start-up; every page left: %.1f ms\n", c.windowClass,
+                m, m / cold, Median(rest));
   }
 }
 
