@@ -836,12 +836,15 @@ TEST_F(Tables, PagesBuiltWhenFirstShownKeepWhatTheLoadShowedUntilThen) {
   ASSERT_TRUE(w->save());
   EXPECT_EQ(box.readFile(save), want);
   EXPECT_EQ(w->control(1), nullptr);
-  // Turned to, the page is built, bound and shows it; Tab reaches its box before the buttons.
+  // Turned to, the page is built, bound and shows it; Tab reaches its box before the buttons,
+  // and the focus moves onto it from the page before.
+  w->control(0)->setFocus();
   pager->show(1);
   ASSERT_NE(w->box("Text2"), nullptr);
   EXPECT_EQ(w->control(1), w->box("Text2"));
   EXPECT_EQ(w->box("Text2")->text(), "9");
   EXPECT_TRUE(w->box("Text2")->isVisible());
+  EXPECT_EQ(w->focusWidget(), w->box("Text2"));
   w->show();
   EXPECT_EQ(test::TabStops(w), (QStringList{"Text2", "Command3", "Command4"}));
   w->box("Text2")->setText("4");

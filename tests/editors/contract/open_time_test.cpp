@@ -114,8 +114,8 @@ TEST(OpenTime, DISABLED_MainWindowAndEditors) {
       test::CloseAllWindows();
     }
     const double m = Median(times);
-    std::printf("%s: %.1f ms, %.2f x first start-up; every page left: %.1f ms\n", c.windowClass,
-                m, m / cold, Median(rest));
+    std::printf("%s: %.1f ms, %.2f x first start-up; every page left: %.1f ms\n", c.windowClass, m,
+                m / cold, Median(rest));
   }
 }
 
