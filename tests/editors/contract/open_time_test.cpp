@@ -87,9 +87,19 @@ TEST(OpenTime, DISABLED_MainWindowAndEditors) {
       {"OgreBattle2", nullptr},
       {"Zelda3", "MenuEditorsSuperNintendoZelda3"},
   };
+  // With SAVANTIX_OPEN_FILES set, each window opens on a remembered savestate it loads.
+  const bool withFiles = qEnvironmentVariableIsSet("SAVANTIX_OPEN_FILES");
   for (const Case& c : cases) {
     std::vector<double> times;
     std::vector<double> rest;
+    if (withFiles) {
+      const bool zelda = std::string(c.windowClass) == "Zelda3";
+      const std::string file = box.makeFile("state.zst", zelda ? 0xFF8F : 0x20C13);
+      for (const char* config :
+           {"FinalFantasyIIISaveGameEditor", "OgreBattleSaveGameEditor", "Zelda3"}) {
+        box.writeConfig(config, file + "\r\n");
+      }
+    }
     for (int i = 0; i <= kRuns; ++i) {
       std::function<void()> open;
       if (c.menuItem) {
@@ -109,7 +119,9 @@ TEST(OpenTime, DISABLED_MainWindowAndEditors) {
       // Then what building every page left would take.
       QElapsedTimer timer;
       timer.start();
-      qobject_cast<EditorWindow*>(findWindow(QString::fromUtf8(c.windowClass)))->buildEveryPage();
+      auto* w = qobject_cast<EditorWindow*>(findWindow(QString::fromUtf8(c.windowClass)));
+      EXPECT_EQ(w->loaded(), withFiles) << c.windowClass;
+      w->buildEveryPage();
       if (i > 0) rest.push_back(double(timer.nsecsElapsed()) / 1e6);
       test::CloseAllWindows();
     }
