@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -44,6 +45,19 @@ const QString kArmed = QStringLiteral("OK!");
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
+}
+
+// Whether a field's control is a text box (what makeControl makes for every other kind).
+bool IsBox(const Field& f) {
+  switch (f.shown) {
+    case Shown::List:
+    case Shown::Check:
+    case Shown::Caption:
+    case Shown::Label:
+    case Shown::Stepper: return false;
+    case Shown::Box:
+    default: return true;
+  }
 }
 
 // A label that says when it is clicked.
@@ -314,7 +328,20 @@ std::pair<QPushButton*, QPushButton*> EditorWindow::placeSaveAndCancel(QWidget* 
 
 void EditorWindow::setFields(FieldTable table) {
   session_.setFields(std::move(table));
+  fieldIndexBuilt_ = false;
+  pending_.assign(session_.fields().size(), std::nullopt);
   if (bound_) bind();
+}
+
+int EditorWindow::fieldIndex(const QString& control) const {
+  if (!fieldIndexBuilt_) {
+    fieldIndex_.clear();
+    const FieldTable& fields = session_.fields();
+    // The first field of a name is the one named.
+    for (size_t i = fields.size(); i-- > 0;) fieldIndex_.insert(Q(fields[i].control), int(i));
+    fieldIndexBuilt_ = true;
+  }
+  return fieldIndex_.value(control, -1);
 }
 
 NumericBox* EditorWindow::makeBox(const Field& field, QWidget* parent) {
@@ -338,7 +365,7 @@ QWidget* EditorWindow::makeControl(const Field& field, QWidget* parent) {
       // Typed names are looked up exactly as typed: no completion, nothing added to the list.
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setCompleter(nullptr);
-      if (field.names && !field.names->listOnRequest) AddNames(combo, *field.names);
+      if (field.names && !field.names->listOnRequest) combo->setModel(nameList(*field.names));
       combo->setCurrentIndex(-1);
       return combo;
     }
@@ -390,12 +417,15 @@ QWidget* EditorWindow::makeControl(const Field& field, QWidget* parent) {
   }
 }
 
+QAbstractItemModel* EditorWindow::nameList(const NameTable& names) {
+  QStringListModel*& list = nameLists_[&names];
+  if (!list) list = new QStringListModel(NameList(names), this);
+  return list;
+}
+
 const Field* EditorWindow::field(const QString& control) const {
-  const std::string name = control.toStdString();
-  for (const Field& f : session_.fields()) {
-    if (f.control == name) return &f;
-  }
-  return nullptr;
+  const int i = fieldIndex(control);
+  return i < 0 ? nullptr : &session_.fields()[size_t(i)];
 }
 
 QString EditorWindow::fieldLabel(const QString& control) const {
@@ -421,7 +451,23 @@ NumericBox* EditorWindow::makeBox(const QString& control, QWidget* parent) {
 }
 
 NumericBox* EditorWindow::box(const QString& control) const {
+  if (QWidget* bound = controlOf(control)) return qobject_cast<NumericBox*>(bound);
   return findChild<NumericBox*>(control);
+}
+
+QWidget* EditorWindow::controlOf(const QString& control) const {
+  const int i = fieldIndex(control);
+  return i < 0 ? nullptr : this->control(size_t(i));
+}
+
+void EditorWindow::showText(const QString& control, const QString& text) {
+  const int i = fieldIndex(control);
+  if (i < 0) return;
+  if (QWidget* bound = this->control(size_t(i))) {
+    SetControlText(bound, text);
+  } else if (size_t(i) < pending_.size()) {
+    pending_[size_t(i)] = shownAs(size_t(i), text.toStdString());
+  }
 }
 
 QWidget* EditorWindow::control(size_t i) const {
@@ -429,35 +475,175 @@ QWidget* EditorWindow::control(size_t i) const {
 }
 
 void EditorWindow::bind() {
+  // One walk over the window's widgets finds every named one.
+  named_.clear();
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!w->objectName().isEmpty()) named_[w->objectName()].push_back(w);
+  }
+  bindNamed();
+}
+
+void EditorWindow::bindNamed() {
   bound_ = true;
   const FieldTable& fields = session_.fields();
   controls_.assign(fields.size(), nullptr);
+  pending_.resize(fields.size());
   bindingProblems_ = layoutProblems_;
-  // One walk over the window's widgets finds every named one.
-  QHash<QString, QList<QWidget*>> named;
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (!w->objectName().isEmpty()) named[w->objectName()].push_back(w);
-  }
+  std::erase_if(unbuiltPages_, [](const auto& p) { return !p.first; });
+  const bool pagesWait = !unbuiltPages_.empty();
   for (size_t i = 0; i < fields.size(); ++i) {
     const QString name = Q(fields[i].control);
-    const QList<QWidget*> found = named.value(name);
+    auto it = named_.find(name);
+    if (it != named_.end()) it->removeIf([](const QPointer<QWidget>& w) { return !w; });
+    const qsizetype found = it == named_.end() ? 0 : it->size();
     // A menu bar's own widgets never carry field names; the hidden path box is not a field.
-    if (found.size() == 1) {
-      controls_[i] = found.front();
+    if (found == 1) {
+      controls_[i] = it->front();
+    } else if (found == 0 && pagesWait) {
+      // Its page may not be built yet; once every page is, a control still missing is told.
     } else {
-      bindingProblems_.push_back(found.isEmpty() ? name + QStringLiteral(" is missing")
-                                                 : name + QStringLiteral(" is named twice"));
+      bindingProblems_.push_back(found == 0 ? name + QStringLiteral(" is missing")
+                                            : name + QStringLiteral(" is named twice"));
     }
   }
+  if (pagesWait) return;
   for (const QString& problem : bindingProblems_) {
     qWarning("%s: %s", qPrintable(objectName()), qPrintable(problem));
   }
 }
 
+const std::vector<QString>& EditorWindow::bindingProblems() {
+  buildEveryPage();
+  return bindingProblems_;
+}
+
+void EditorWindow::buildWhenShown(QStackedWidget* stack, QWidget* page,
+                                  std::function<void(QWidget*)> build) {
+  latePages_.insert(page);
+  unbuiltPages_.emplace_back(page, std::move(build));
+  if (!watchedStacks_.contains(stack)) {
+    watchedStacks_.insert(stack);
+    connect(stack, &QStackedWidget::currentChanged, this,
+            [this, stack](int shown) { buildPage(stack->widget(shown)); });
+  }
+  if (stack->currentWidget() == page) buildPage(page);
+}
+
+void EditorWindow::buildEveryPage() {
+  while (buildNextPage()) {
+  }
+}
+
+bool EditorWindow::buildNextPage() {
+  std::erase_if(unbuiltPages_, [](const auto& p) { return !p.first; });
+  if (unbuiltPages_.empty()) return false;
+  buildPage(unbuiltPages_.front().first);
+  return true;
+}
+
+void EditorWindow::buildPage(QWidget* page) {
+  auto it = std::find_if(unbuiltPages_.begin(), unbuiltPages_.end(),
+                         [page](const auto& p) { return p.first == page; });
+  if (!page || it == unbuiltPages_.end()) return;
+  const std::function<void(QWidget*)> build = std::move(it->second);
+  unbuiltPages_.erase(it);
+  build(page);
+  // What is made on a page in view shows with it, as it would have when the page was shown.
+  if (page->isVisible()) {
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        child->show();
+      }
+    }
+  }
+  keepTabOrder();
+  // Turning to a page moves the focus onto it when it was on the page before; an empty page
+  // took it itself, and hands it to its first control, as a page built before would have.
+  if (focusWidget() == page) {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+      if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
+          w->isVisibleTo(page) && w->isEnabled() && page->isAncestorOf(w)) {
+        w->setFocus();
+        break;
+      }
+    }
+  }
+  if (!bound_) return;  // the first load binds them
+  const std::vector<QWidget*> before = controls_;
+  for (QWidget* w : page->findChildren<QWidget*>()) {
+    if (!w->objectName().isEmpty()) named_[w->objectName()].push_back(w);
+  }
+  bindNamed();
+  const std::vector<Loaded>& shown = session_.shown();
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    if (!controls_[i] || (i < before.size() && before[i])) continue;
+    std::optional<std::string> text = std::move(pending_[i]);
+    pending_[i].reset();
+    if (!text && loaded_ && session_.loaded() && i < shown.size()) text = shown[i].text;
+    if (!text) continue;
+    // It shows what it would have shown since the load: no clamp looks at it again.
+    if (auto* numeric = qobject_cast<NumericBox*>(controls_[i])) {
+      numeric->setTextAsShown(Q(*text));
+    } else {
+      SetControlText(controls_[i], Q(*text));
+    }
+  }
+}
+
+void EditorWindow::keepTabOrder() {
+  // Widgets made late join the end of the window's focus chain; a page's controls belong where
+  // its page stands in it, in the order they were made.
+  std::vector<QWidget*> chain;
+  QHash<const QWidget*, int> at;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    at.insert(w, int(chain.size()));
+    chain.push_back(w);
+  }
+  struct Stop {
+    int key;
+    int at;
+    QWidget* widget;
+  };
+  std::vector<Stop> stops;
+  for (int i = 0; i < int(chain.size()); ++i) {
+    QWidget* w = chain[size_t(i)];
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+    int key = i;
+    for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget()) {
+      if (latePages_.contains(p)) key = at.value(p, key);
+    }
+    stops.push_back({key, i, w});
+  }
+  auto before = [](const Stop& a, const Stop& b) {
+    return a.key != b.key ? a.key < b.key : a.at < b.at;
+  };
+  if (std::is_sorted(stops.begin(), stops.end(), before)) return;
+  std::vector<Stop> sorted = stops;
+  std::sort(sorted.begin(), sorted.end(), before);
+  // Only the stretch between the first and the last control out of place is linked again.
+  size_t first = 0;
+  while (sorted[first].widget == stops[first].widget) ++first;
+  size_t last = sorted.size() - 1;
+  while (sorted[last].widget == stops[last].widget) --last;
+  // Tab goes round, so setTabOrder leaves a widget where the round already has it right; the
+  // window's own place in the chain decides which control is first, so it counts while the
+  // order is set.
+  const Qt::FocusPolicy own = focusPolicy();
+  setFocusPolicy(Qt::TabFocus);
+  for (size_t i = first > 0 ? first - 1 : 0; i < last && i + 1 < sorted.size(); ++i) {
+    QWidget::setTabOrder(sorted[i].widget, sorted[i + 1].widget);
+  }
+  setFocusPolicy(own);
+}
+
 ShownTexts EditorWindow::shownTexts() const {
   ShownTexts texts(session_.fields().size());
   for (size_t i = 0; i < texts.size(); ++i) {
-    if (QWidget* c = control(i)) texts[i] = ControlText(c).toStdString();
+    if (QWidget* c = control(i)) {
+      texts[i] = ControlText(c).toStdString();
+    } else if (i < pending_.size()) {
+      texts[i] = pending_[i];
+    }
   }
   return texts;
 }
@@ -487,7 +673,7 @@ void EditorWindow::armToggle(QPushButton* button, const Action& action) {
     if (action.group != 0) {
       for (const Action& other : session_.actions()) {
         if (other.group != action.group || other.control == action.control) continue;
-        if (auto* b = findChild<QPushButton*>(Q(other.control))) {
+        if (auto* b = actionControl<QPushButton>(Q(other.control))) {
           b->setText(b->property(kToggleCaption).toString());
         }
       }
@@ -503,6 +689,7 @@ QPushButton* EditorWindow::makeActionButton(const QString& control, QWidget* par
   Q_ASSERT(action);
   const QString caption = Q(action->caption);
   QPushButton* button = makeButton(control, caption, parent);
+  addActionControl(control, button);
   if (!action->focusTo.empty()) {
     const QString to = Q(action->focusTo);
     connect(button, &QPushButton::clicked, this, [this, to] {
@@ -526,6 +713,7 @@ QCheckBox* EditorWindow::makeActionBox(const QString& control, QWidget* parent) 
   auto* check = new QCheckBox(Q(action->caption), parent);
   check->setObjectName(control);
   check->setChecked(action->checked);
+  addActionControl(control, check);
   return check;
 }
 
@@ -535,7 +723,13 @@ QAction* EditorWindow::addActionItem(QMenu* menu, const QString& control) {
   QAction* item = addItem(menu, control, Q(action->caption), {});
   item->setCheckable(true);
   item->setChecked(action->checked);
+  addActionControl(control, item);
   return item;
+}
+
+void EditorWindow::addActionControl(const QString& control, QObject* made) {
+  // The first one made is the one found, as a search of the window would find it.
+  if (!actionControls_.value(control)) actionControls_.insert(control, made);
 }
 
 bool EditorWindow::armed(const QString& control) const {
@@ -543,15 +737,15 @@ bool EditorWindow::armed(const QString& control) const {
   if (!action) return false;
   switch (action->trigger) {
     case Trigger::Toggle: {
-      auto* b = findChild<QPushButton*>(control);
+      auto* b = actionControl<QPushButton>(control);
       return b && b->text() == kArmed;
     }
     case Trigger::CheckItem: {
-      auto* item = findChild<QAction*>(control);
+      auto* item = actionControl<QAction>(control);
       return item && item->isChecked();
     }
     case Trigger::CheckBox: {
-      auto* check = findChild<QCheckBox*>(control);
+      auto* check = actionControl<QCheckBox>(control);
       return check && check->isChecked();
     }
     case Trigger::Button:
@@ -644,9 +838,19 @@ void EditorWindow::formLoad() {
   const bool quiet = role.path == PathFrom::Config && !handedOver_;
   if (!path.isEmpty()) loadFile(path, quiet);
   if (settings_.zeroUnread) {
+    const FieldTable& fields = session_.fields();
+    const ShownTexts now = shownTexts();
     for (size_t i = 0; i < controls_.size(); ++i) {
-      auto* numeric = qobject_cast<NumericBox*>(control(i));
-      if (numeric && numeric->text().isEmpty()) numeric->setText(QStringLiteral("0"));
+      if (QWidget* c = control(i)) {
+        auto* numeric = qobject_cast<NumericBox*>(c);
+        if (numeric && numeric->text().isEmpty()) numeric->setText(QStringLiteral("0"));
+      } else if (!unbuiltPages_.empty() && IsBox(fields[i])) {
+        // A box on a page not built yet shows the 0 once built.
+        const bool read = loaded_ && i < session_.shown().size();
+        if ((now[i] ? *now[i] : read ? session_.shown()[i].text : std::string()).empty()) {
+          pending_[i] = shownAs(i, "0");
+        }
+      }
     }
   }
   enableWhatWaitsForFile();
@@ -663,10 +867,13 @@ void EditorWindow::chooseFile() {
 bool EditorWindow::loadFile(const QString& path, bool quiet) {
   // A load that fails leaves the window on the file it had, fields and all.
   const EditSession previous = session_;
+  const std::vector<std::optional<std::string>> previousPending = pending_;
   chooseFields(path);
   const Outcome read = session_.load(path.toStdString());
   if (!read.ok) {
     session_ = previous;
+    pending_ = previousPending;
+    fieldIndexBuilt_ = false;
     if (bound_) bind();
     if (!quiet) refuse(read, /*saving=*/false);
     return false;
@@ -692,9 +899,25 @@ void EditorWindow::enableWhatWaitsForFile() {
 void EditorWindow::showLoaded(const std::vector<size_t>& which) {
   const std::vector<Loaded>& shown = session_.shown();
   for (size_t i : which) {
-    QWidget* c = control(i);
-    if (c && i < shown.size()) SetControlText(c, Q(shown[i].text));
+    if (i >= shown.size()) continue;
+    if (QWidget* c = control(i)) {
+      SetControlText(c, Q(shown[i].text));
+    } else if (!unbuiltPages_.empty() && i < pending_.size()) {
+      // Its page is not built yet: it keeps what the load showed, as its control would show it.
+      std::string text = shownAs(i, shown[i].text);
+      pending_[i] = text == shown[i].text ? std::nullopt : std::optional(std::move(text));
+    }
   }
+}
+
+std::string EditorWindow::shownAs(size_t i, const std::string& text) const {
+  const Field& f = session_.fields()[i];
+  if (f.shown == Shown::Check) return text == f.flag->setText ? f.flag->setText : f.flag->clearText;
+  if (!IsBox(f)) return text;
+  std::optional<qint64> maximum;
+  if (f.maximum) maximum = *f.maximum;
+  const std::function<bool()> limitOn = [this] { return limitChecked(); };
+  return ClampedNow(text, f.input, maximum, limitOn, settings_.reading).value_or(text);
 }
 
 void EditorWindow::cancel() {
@@ -753,8 +976,16 @@ void EditorWindow::refuse(const QString& message, QWidget* culprit, ErrorNumber 
 }
 
 void EditorWindow::refuse(const Outcome& outcome, bool saving) {
-  refuse(Q(outcome.message), outcome.field < 0 ? nullptr : control(size_t(outcome.field)),
-         outcome.number, saving);
+  QWidget* culprit = nullptr;
+  if (outcome.field >= 0) {
+    const size_t i = size_t(outcome.field);
+    // A field whose page is not built yet can be at fault only for what its load showed: build
+    // pages until its control is there to point at.
+    while (!control(i) && buildNextPage()) {
+    }
+    culprit = control(i);
+  }
+  refuse(Q(outcome.message), culprit, outcome.number, saving);
 }
 
 bool EditorWindow::save() {

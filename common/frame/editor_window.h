@@ -4,13 +4,16 @@
 // only what no table can say is the editor's own code.
 #pragma once
 
+#include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "common/core/zsnes.h"
 #include "common/frame/windows.h"
 
+class QAbstractItemModel;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -31,6 +35,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QStackedWidget;
+class QStringListModel;
 
 namespace sx {
 
@@ -244,11 +250,27 @@ class EditorWindow : public QMainWindow, public Loadable {
   // What the user reads beside that control: its field's label (empty when no field has it).
   QString fieldLabel(const QString& control) const;
   NumericBox* box(const QString& control) const;
-  // The control bound to field i (after the window is loaded).
+  // The control bound to field i (after the window is loaded), or nullptr while its page is not
+  // built yet.
   QWidget* control(size_t i) const;
+  // The same for the field whose control is named `control`.
+  QWidget* controlOf(const QString& control) const;
+  // Shows `text` in the control of that field as a load would, or, while its page is not built
+  // yet, keeps it for the control to show once built (and for a save to write).
+  void showText(const QString& control, const QString& text);
   // What is wrong with the binding of fields to controls: a control missing or named twice, or
-  // a layout placing a control no field has.
-  const std::vector<QString>& bindingProblems() const { return bindingProblems_; }
+  // a layout placing a control no field has. Every page is built first, so every field is
+  // looked for.
+  const std::vector<QString>& bindingProblems();
+
+  // Pages built when first shown. `page` stands empty in `stack` from the start; `build` fills
+  // it the first time the stack turns to it (at once when it is the page in view), or sooner
+  // when its controls are needed (a refused save pointing at one). Until then its fields keep
+  // what the last load showed; once built, its controls are bound and show it, and Tab reaches
+  // them where it would had the page been built with the window.
+  void buildWhenShown(QStackedWidget* stack, QWidget* page, std::function<void(QWidget*)> build);
+  // Builds every page not built yet (before work that reaches the controls of every page).
+  void buildEveryPage();
 
   // Actions: marks that every save carries out, and buttons that write at once.
   void setActions(Actions actions);
@@ -308,8 +330,33 @@ class EditorWindow : public QMainWindow, public Loadable {
 
  private:
   void setThisFile(const QString& path);
+  // The list a name table offers, one for all the window's list boxes of that table.
+  QAbstractItemModel* nameList(const NameTable& names);
   void bind();
+  // Binds the fields to the named widgets found so far.
+  void bindNamed();
+  // Builds a page left to be built when shown, binds its controls and shows in them what their
+  // fields show.
+  void buildPage(QWidget* page);
+  // Builds the first page not built yet; false when none is left.
+  bool buildNextPage();
+  // Puts the controls of pages built late where Tab would reach them in a window built whole.
+  void keepTabOrder();
   void showLoaded(const std::vector<size_t>& which);
+  // What field i's control shows once given `text` (a check box shows one of its two texts, a
+  // box may clamp it).
+  std::string shownAs(size_t i, const std::string& text) const;
+  // The control of an action (a button, a check box or a menu item).
+  template <class T>
+  T* actionControl(const QString& control) const {
+    if (auto it = actionControls_.find(control); it != actionControls_.end() && *it) {
+      return qobject_cast<T*>(it->data());
+    }
+    return findChild<T*>(control);
+  }
+  void addActionControl(const QString& control, QObject* made);
+  // The index of the field whose control is named `control`, or -1.
+  int fieldIndex(const QString& control) const;
   void enableWhatWaitsForFile();
   // Shows why a load, a save or an action failed.
   void refuse(const Outcome& outcome, bool saving);
@@ -327,8 +374,22 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool bound_ = false;
   EditSession session_;
   std::vector<QWidget*> controls_;
+  // The window's named widgets, by name, as the last walk and the pages built since found them.
+  QHash<QString, QList<QPointer<QWidget>>> named_;
+  // For a field whose control is not built yet: what the control would show, where that is not
+  // what the last load showed (a clamped number, the 0 of a box nothing was read into, a text
+  // put in by showText).
+  std::vector<std::optional<std::string>> pending_;
+  mutable QHash<QString, int> fieldIndex_;
+  mutable bool fieldIndexBuilt_ = false;
+  QHash<QString, QPointer<QObject>> actionControls_;
+  // The pages built when first shown, and those of them not built yet, with how to build them.
+  QSet<const QWidget*> latePages_;
+  std::vector<std::pair<QPointer<QWidget>, std::function<void(QWidget*)>>> unbuiltPages_;
+  QSet<const QStackedWidget*> watchedStacks_;
   std::vector<QString> bindingProblems_;
   std::vector<QString> layoutProblems_;
+  QHash<const NameTable*, QStringListModel*> nameLists_;
   std::vector<Link> links_;
   QAction* limitItem_ = nullptr;
   QAction* backupItem_ = nullptr;

@@ -109,17 +109,30 @@ void NumericBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitWidest();
 }
 
-void NumericBox::onTextChanged() {
-  if (clamping_ || !maximum_) return;
-  switch (input_.clamp) {
-    case Clamp::Never: return;
+std::optional<std::string> ClampedNow(const std::string& text, const Input& input,
+                                      std::optional<qint64> maximum,
+                                      const std::function<bool()>& limitOn, NumberReading reading) {
+  if (!maximum) return std::nullopt;
+  switch (input.clamp) {
+    case Clamp::Never: return std::nullopt;
     case Clamp::WhileLimit:
-      if (!limitOn_ || !limitOn_()) return;
+      if (!limitOn || !limitOn()) return std::nullopt;
       break;
     case Clamp::Always: break;
   }
+  return ClampText(text, *maximum, input.rewrite, reading);
+}
+
+void NumericBox::setTextAsShown(const QString& text) {
+  clamping_ = true;
+  setText(text);
+  clamping_ = false;
+}
+
+void NumericBox::onTextChanged() {
+  if (clamping_) return;
   std::optional<std::string> limited =
-      ClampText(text().toStdString(), *maximum_, input_.rewrite, reading_);
+      ClampedNow(text().toStdString(), input_, maximum_, limitOn_, reading_);
   if (!limited) return;
   clamping_ = true;
   setText(QString::fromStdString(*limited));

@@ -30,6 +30,9 @@ class NumericBox : public QLineEdit {
   // The longest text the box must show whole: in a layout the box is exactly as wide as that
   // needs, in its font; placed at a size of its own, it is never narrower.
   void setWidest(const QString& widest);
+  // Shows a text that already is what the box showed of it before (a page built late shows
+  // what its fields were given): the clamp does not look at it again.
+  void setTextAsShown(const QString& text);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -49,6 +52,12 @@ class NumericBox : public QLineEdit {
   QString widest_;
   int widestWidth_ = 0;
 };
+
+// What the clamp makes of a box's text now, as its field's input rules, its maximum and (for a
+// clamp while Limit is checked) `limitOn` say; nothing when the text stays as it is.
+std::optional<std::string> ClampedNow(const std::string& text, const Input& input,
+                                      std::optional<qint64> maximum,
+                                      const std::function<bool()>& limitOn, NumberReading reading);
 
 // The width a text box needs to show `text` whole in its font.
 int WidthFor(const QLineEdit* box, const QString& text);

@@ -15,18 +15,29 @@ bool SortsBefore(const QString& a, const QString& b) {
   return QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
-int AddSortedItem(QComboBox* combo, const QString& text) {
-  // The first entry not before the new one, found by halving.
+namespace {
+
+// Where a new entry keeps a sorted list of `count` entries (`at` gives each) in order: the first
+// entry not before it, found by halving.
+template <class TextAt>
+int SortedPlace(int count, const QString& text, TextAt at) {
   int low = 0;
-  int high = combo->count();
+  int high = count;
   while (low < high) {
     const int middle = (low + high) / 2;
-    if (SortsBefore(combo->itemText(middle), text)) {
+    if (SortsBefore(at(middle), text)) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
+  return low;
+}
+
+}  // namespace
+
+int AddSortedItem(QComboBox* combo, const QString& text) {
+  const int low = SortedPlace(combo->count(), text, [combo](int i) { return combo->itemText(i); });
   const QString shown = combo->currentText();
   combo->insertItem(low, text);
   if (combo->isEditable()) combo->setEditText(shown);
@@ -44,6 +55,19 @@ void AddNames(QComboBox* combo, const NameTable& names) {
     }
   }
   if (combo->isEditable()) combo->setEditText(shown);
+}
+
+QStringList NameList(const NameTable& names) {
+  QStringList list;
+  for (const std::string& entry : names.list()) {
+    const QString text = QString::fromStdString(entry);
+    if (names.sorted) {
+      list.insert(SortedPlace(int(list.size()), text, [&list](int i) { return list[i]; }), text);
+    } else {
+      list.push_back(text);
+    }
+  }
+  return list;
 }
 
 void FitNames(QComboBox* combo, const NameTable& names) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 
@@ -21,6 +22,10 @@ int AddSortedItem(QComboBox* combo, const QString& text);
 // Adds what a name table's list box offers, in the table's list order or sorted where the table
 // says, after what the list already holds; the text shown is left as it was.
 void AddNames(QComboBox* combo, const NameTable& names);
+
+// What AddNames puts into an empty list box, in its order (one list that many list boxes can
+// share).
+QStringList NameList(const NameTable& names);
 
 // Widens the combo box, where it is narrower, until every name that the table's list offers
 // shows whole in it, in its font; its left edge stays where it is.

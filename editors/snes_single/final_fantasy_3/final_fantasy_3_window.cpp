@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -63,26 +64,34 @@ const Place kGeneralPlaces[] = {
 };
 // clang-format on
 
+// What a frame holds, by name without the page's suffix ("Text4", "LabelHPSlash").
+using Placed = QHash<QString, QWidget*>;
+
 // Each place's label and the control of its field (the control's name with `suffix`), in the
 // frame.
-void PlaceControls(EditorWindow* window, std::span<const Place> places, QWidget* frame,
-                   const QString& suffix) {
+Placed PlaceControls(EditorWindow* window, std::span<const Place> places, QWidget* frame,
+                     const QString& suffix) {
+  Placed placed;
   for (const Place& p : places) {
-    if (p.label) PlacedLabel(p.label + suffix, p.caption, p.labelAt, frame);
-    const std::string control = p.control + suffix.toStdString();
-    for (const Field& f : window->fields()) {
-      if (f.control == control) window->makeControl(f, frame)->setGeometry(p.controlAt);
+    const QString control = QString::fromUtf8(p.control);
+    if (p.label) {
+      const QString label = QString::fromUtf8(p.label);
+      placed.insert(label, PlacedLabel(label + suffix, p.caption, p.labelAt, frame));
     }
+    QWidget* made = window->makeControl(control + suffix, frame);
+    made->setGeometry(p.controlAt);
+    placed.insert(control, made);
   }
+  return placed;
 }
 
 // The "/" between a value and its maximum fills the room between their boxes, whose widths
 // follow their fields, so it stays clear of both.
-void SlashBetween(QWidget* frame, const QString& slash, const QString& left, const QString& right,
-                  const QString& suffix) {
-  auto* label = frame->findChild<QLabel*>(slash + suffix);
-  const QRect from = frame->findChild<QWidget*>(left + suffix)->geometry();
-  const QRect to = frame->findChild<QWidget*>(right + suffix)->geometry();
+void SlashBetween(const Placed& placed, const QString& slash, const QString& left,
+                  const QString& right) {
+  auto* label = qobject_cast<QLabel*>(placed.value(slash));
+  const QRect from = placed.value(left)->geometry();
+  const QRect to = placed.value(right)->geometry();
   label->setGeometry(from.right() + 1, label->y(), to.left() - from.right() - 1, label->height());
   label->setAlignment(Qt::AlignCenter);
 }
@@ -128,8 +137,13 @@ FF3::FF3() : EditorWindow(Settings()) {
   area->setFixedSize(Twips(0, 0, 4425, 5895).size());
   setCentralWidget(area);
 
+  // Each character's page is built when first shown.
   std::vector<QWidget*> pages;
-  for (int k = 0; k < kCharacters; ++k) pages.push_back(makePage(k));
+  for (int k = 0; k < kCharacters; ++k) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Page_%1").arg(k));
+    pages.push_back(page);
+  }
   pager_ = new Pager(pages, {.number = QStringLiteral("Label18")}, area);
   pager_->setObjectName(QStringLiteral("Pager"));
   pager_->stack()->setGeometry(Twips(120, 120, 4215, 3735));
@@ -140,10 +154,14 @@ FF3::FF3() : EditorWindow(Settings()) {
   big.setPointSize(24);
   number->setFont(big);
   number->setGeometry(Twips(1800, 4800, 855, 600));  // centred between the buttons, above "Save"
+  for (int k = 0; k < kCharacters; ++k) {
+    buildWhenShown(pager_->stack(), pages[size_t(k)],
+                   [this, k](QWidget* page) { fillPage(page, k); });
+  }
 
   QGroupBox* general = PlacedFrame(QStringLiteral("Frame3"), QStringLiteral("General"),
                                    Twips(120, 3960, 4215, 735), area);
-  PlaceControls(this, kGeneralPlaces, general, QString());
+  const Placed generalPlaced = PlaceControls(this, kGeneralPlaces, general, QString());
 
   const auto [saveButton, cancelButton] = placeSaveAndCancel(
       area, {QStringLiteral("Command1"), QStringLiteral("Save"), Twips(1680, 5400, 1215, 375)},
@@ -151,29 +169,25 @@ FF3::FF3() : EditorWindow(Settings()) {
 
   // Tab goes down the window: the shown page's frames (each in the order it was made, row by
   // row), the General frame, the page buttons, then "Save" and "Cancel".
-  std::vector<QWidget*> order = {
-      findChild<QWidget*>(QStringLiteral("Combo5_%1").arg(kCharacters - 1))};
-  for (const Place& p : kGeneralPlaces) order.push_back(findChild<QWidget*>(p.control));
+  std::vector<QWidget*> order;
+  for (const Place& p : kGeneralPlaces) order.push_back(generalPlaced.value(p.control));
   order.insert(order.end(), {pager_->back(), pager_->forward(), saveButton, cancelButton});
   SetTabOrder(order);
 }
 
-QWidget* FF3::makePage(int k) {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("Page_%1").arg(k));
+void FF3::fillPage(QWidget* page, int k) {
   const QString index = QStringLiteral("_%1").arg(k);
   QGroupBox* character = PlacedFrame(QStringLiteral("Frame1") + index, QStringLiteral("Character"),
                                      Twips(0, 0, 4215, 2535), page);
-  PlaceControls(this, kCharacterPlaces, character, index);
-  SlashBetween(character, QStringLiteral("LabelHPSlash"), QStringLiteral("Text4"),
-               QStringLiteral("Text5"), index);
-  SlashBetween(character, QStringLiteral("LabelMPSlash"), QStringLiteral("Text6"),
-               QStringLiteral("Text7"), index);
+  const Placed placed = PlaceControls(this, kCharacterPlaces, character, index);
+  SlashBetween(placed, QStringLiteral("LabelHPSlash"), QStringLiteral("Text4"),
+               QStringLiteral("Text5"));
+  SlashBetween(placed, QStringLiteral("LabelMPSlash"), QStringLiteral("Text6"),
+               QStringLiteral("Text7"));
   // The skills frame keeps its place below the character frame.
   QGroupBox* skills = PlacedFrame(QStringLiteral("Frame2") + index, QStringLiteral("Skills"),
                                   Twips(0, 2640, 4215, 1095), page);
   PlaceControls(this, kSkillPlaces, skills, index);
-  return page;
 }
 
 }  // namespace sx::final_fantasy_3

@@ -20,7 +20,8 @@ class FF3 : public EditorWindow {
   static QString AboutText();
 
  private:
-  QWidget* makePage(int k);
+  // Builds character k's page: its Character and Skills frames.
+  void fillPage(QWidget* page, int k);
 
   Pager* pager_ = nullptr;
 };

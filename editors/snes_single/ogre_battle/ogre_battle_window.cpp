@@ -116,8 +116,13 @@ OgreBattle::OgreBattle(const Half& half) : EditorWindow(Settings(half)), half_(h
   QLabel* title = PlacedLabel(QStringLiteral("Label10"), kTitle, Twips(120, 0, 4695, 495), area);
   SetPointSize(title, 18);
 
+  // Each unit panel is built when first shown.
   std::vector<QWidget*> panels;
-  for (int p = 0; p < kPanels; ++p) panels.push_back(makePanel(p));
+  for (int p = 0; p < kPanels; ++p) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Picture1_%1").arg(p));
+    panels.push_back(page);
+  }
   pager_ = new Pager(panels,
                      {.backCaption = QStringLiteral("<----------Back"),
                       .forwardCaption = QStringLiteral("Forward---------->"),
@@ -129,6 +134,10 @@ OgreBattle::OgreBattle(const Half& half) : EditorWindow(Settings(half)), half_(h
   pager_->number()->setGeometry(Twips(2280, 2160, 375, 375));
   SetPointSize(pager_->number(), 18);
   pager_->forward()->setGeometry(Twips(3120, 2160, 1695, 375));
+  for (int p = 0; p < kPanels; ++p) {
+    buildWhenShown(pager_->stack(), panels[size_t(p)],
+                   [this, p](QWidget* page) { fillPanel(page, p); });
+  }
 
   makeButton(QStringLiteral("Command5"), QStringLiteral("Show Classes"), area, [this] {
     showClasses();
@@ -141,13 +150,14 @@ OgreBattle::OgreBattle(const Half& half) : EditorWindow(Settings(half)), half_(h
   })->setGeometry(Twips(3720, 2880, 1095, 375));
 }
 
-QWidget* OgreBattle::makePanel(int panel) {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("Picture1_%1").arg(panel));
-  // The panel's nine fields, in the order of the unit's values.
-  const size_t first = static_cast<size_t>(panel) * UnitValues().size();
-  auto place = [&](size_t value, const QRect& where) {
-    QWidget* control = makeControl(fields()[first + value], page);
+QString OgreBattle::controlName(const std::string& array, int panel) {
+  return QStringLiteral("%1_%2").arg(QString::fromStdString(array)).arg(panel);
+}
+
+void OgreBattle::fillPanel(QWidget* page, int panel) {
+  // The control of the panel's value in `array` ("Text1": its HP).
+  auto place = [&](const char* array, const QRect& where) {
+    QWidget* control = makeControl(controlName(array, panel), page);
     control->setGeometry(where);
     return control;
   };
@@ -157,43 +167,39 @@ QWidget* OgreBattle::makePanel(int panel) {
     return PlacedLabel({}, caption, Twips(left, top + 120, width, 240), page);
   };
   label(QStringLiteral("HP"), 120, 0, 600);
-  QWidget* hp = place(0, Twips(720, 0, 495, 285));
+  QWidget* hp = place("Text1", Twips(720, 0, 495, 285));
   // The HP boxes are as wide as "-32768" needs: the "/" and the maximum follow the first box,
   // a little apart, and end before "Class".
   const int gap = Twips(0, 0, 60, 0).width();
   QLabel* slash = label(QStringLiteral("/"), 1320, 0, 240);
   slash->setGeometry(hp->geometry().right() + 1 + gap, slash->y(), slash->minimumSizeHint().width(),
                      slash->height());
-  QWidget* maxHp = place(1, Twips(1560, 0, 495, 285));
+  QWidget* maxHp = place("Text2", Twips(1560, 0, 495, 285));
   maxHp->move(slash->geometry().right() + 1 + gap, maxHp->y());
   label(QStringLiteral("Class"), 2400, 0, 480);
   // Wide enough for every class name, once "Show Classes" has filled its list.
-  if (auto* classBox = qobject_cast<QComboBox*>(place(8, Twips(2880, 0, 1455, 315)))) {
+  if (auto* classBox = qobject_cast<QComboBox*>(place("Combo1", Twips(2880, 0, 1455, 315)))) {
     FitNames(classBox, ClassNames());
   }
   const struct {
     const char* caption;
     int left;
-    size_t value;
+    const char* array;
     int top;
   } rows[] = {
-      {"Strength", 120, 2, 360}, {"Charisma", 2400, 5, 360},     {"Agility", 120, 3, 720},
-      {"Ali.", 2400, 6, 720},    {"Intelligence", 120, 4, 1080}, {"Luck", 2400, 7, 1080},
+      {"Strength", 120, "Text3", 360},      {"Charisma", 2400, "Text6", 360},
+      {"Agility", 120, "Text4", 720},       {"Ali.", 2400, "Text7", 720},
+      {"Intelligence", 120, "Text5", 1080}, {"Luck", 2400, "Text8", 1080},
   };
   for (const auto& r : rows) {
     label(QString::fromUtf8(r.caption), r.left, r.top, 1200);
-    place(r.value, Twips(r.left + 1200, r.top, 735, 285));
+    place(r.array, Twips(r.left + 1200, r.top, 735, 285));
   }
-  return page;
 }
 
 void OgreBattle::fillUnits(const UnitFill& fill) {
   for (const auto& [array, text] : fill) {
-    for (int p = 0; p < kPanels; ++p) {
-      const QString name = QStringLiteral("%1_%2").arg(QString::fromStdString(array)).arg(p);
-      if (QWidget* box = findChild<QWidget*>(name))
-        SetControlText(box, QString::fromStdString(text));
-    }
+    for (int p = 0; p < kPanels; ++p) showText(controlName(array, p), QString::fromStdString(text));
   }
 }
 
@@ -205,8 +211,10 @@ void OgreBattle::maxOut() {
 }
 
 void OgreBattle::showClasses() {
+  // Every panel's list grows, shown or not.
+  buildEveryPage();
   for (int p = 0; p < kPanels; ++p) {
-    if (auto* combo = findChild<QComboBox*>(QStringLiteral("Combo1_%1").arg(p))) {
+    if (auto* combo = qobject_cast<QComboBox*>(controlOf(controlName("Combo1", p)))) {
       AddNames(combo, ClassNames());
     }
   }

@@ -23,7 +23,10 @@ class OgreBattle : public EditorWindow {
   static QString AboutText();
 
  private:
-  QWidget* makePanel(int panel);
+  // The control of a unit panel's value in `array` ("Text1_4": panel 4's HP).
+  static QString controlName(const std::string& array, int panel);
+  // Builds unit panel `panel`: its boxes, labels and class list.
+  void fillPanel(QWidget* page, int panel);
   // Puts each text into its box of every unit panel.
   void fillUnits(const UnitFill& fill);
   void maxOut();

@@ -778,6 +778,114 @@ TEST_F(Tables, PagesPastThoseInReachAreKeptButNeverPagedTo) {
   EXPECT_EQ(box.readFile(save), expected({{2, {9}}}));
 }
 
+// Classes by name; a code without one shows "Unknown", which a save cannot write back.
+const NameTable& Classes() {
+  static const NameTable t{.entries = {{0, "Fighter"}, {1, "Knight"}},
+                           .unknownText = "Unknown",
+                           .noMatch = NameTable::NoMatch::Number};
+  return t;
+}
+
+// A window of three pages built when first shown, on the file the configuration remembers:
+// Text1 on the first page, Text2 (held to 9 at all times) on the second, the class list Combo1
+// on the third. `forget`: the second page is built without its box.
+EditorWindow* OpenLatePages(bool forget = false) {
+  return static_cast<EditorWindow*>(showWindow("W", [forget] {
+    auto* e = new EditorWindow(Settings("W"));
+    e->setFields({{.control = "Text1", .label = "HP", .offset = 0, .page = 0},
+                  {.control = "Text2",
+                   .label = "Lives",
+                   .offset = 1,
+                   .maximum = 9,
+                   .page = 1,
+                   .input = {.digitsOnly = false, .clamp = Clamp::Always}},
+                  {.control = "Combo1",
+                   .label = "Class",
+                   .offset = 2,
+                   .page = 2,
+                   .shown = Shown::List,
+                   .names = &Classes()}});
+    auto* central = new QWidget;
+    e->setCentralWidget(central);
+    std::vector<QWidget*> pages;
+    for (int k = 0; k < 3; ++k) pages.push_back(new QWidget);
+    auto* pager = new Pager(pages, {}, central);
+    pager->setObjectName("Pager");
+    for (int k = 0; k < 3; ++k) {
+      e->buildWhenShown(pager->stack(), pages[size_t(k)], [e, k, forget](QWidget* page) {
+        if (k == 1 && forget) return;
+        e->makeControl(QStringList{"Text1", "Text2", "Combo1"}[k], page);
+      });
+    }
+    return static_cast<QWidget*>(e);
+  }));
+}
+
+TEST_F(Tables, PagesBuiltWhenFirstShownKeepWhatTheLoadShowedUntilThen) {
+  box.poke(save, 1, {12});  // above what Text2 is held to
+  box.poke(save, 2, {1});
+  box.writeConfig("W", save + "\r\n");
+  EditorWindow* w = OpenLatePages();
+  auto* pager = w->findChild<Pager*>("Pager");
+  ASSERT_TRUE(w->loaded());
+  EXPECT_NE(w->control(0), nullptr);
+  EXPECT_EQ(w->control(1), nullptr);
+  EXPECT_EQ(w->findChild<QWidget*>("Text2"), nullptr);
+  // A save writes what each page would show: the first page's box as loaded, the second's held
+  // to its maximum as its box would have held it, the third's class as read.
+  const Bytes loaded = box.readFile(save);
+  Bytes want = loaded;
+  want[1] = 9;
+  ASSERT_TRUE(w->save());
+  EXPECT_EQ(box.readFile(save), want);
+  EXPECT_EQ(w->control(1), nullptr);
+  // Turned to, the page is built, bound and shows it; Tab reaches its box before the buttons,
+  // and the focus moves onto it from the page before.
+  w->control(0)->setFocus();
+  pager->show(1);
+  ASSERT_NE(w->box("Text2"), nullptr);
+  EXPECT_EQ(w->control(1), w->box("Text2"));
+  EXPECT_EQ(w->box("Text2")->text(), "9");
+  EXPECT_TRUE(w->box("Text2")->isVisible());
+  EXPECT_EQ(w->focusWidget(), w->box("Text2"));
+  w->show();
+  EXPECT_EQ(test::TabStops(w), (QStringList{"Text2", "Command3", "Command4"}));
+  w->box("Text2")->setText("4");
+  ASSERT_TRUE(w->save());
+  want[1] = 4;
+  EXPECT_EQ(box.readFile(save), want);
+  // A text put into a control not built yet is written, and shown once built.
+  w->showText("Combo1", "Fighter");
+  ASSERT_TRUE(w->save());
+  want[2] = 0;
+  EXPECT_EQ(box.readFile(save), want);
+  EXPECT_TRUE(w->bindingProblems().empty());  // builds the last page
+  EXPECT_EQ(ControlText(w->control(2)), "Fighter");
+}
+
+TEST_F(Tables, AFieldOnAPageNotBuiltThatCannotBeWrittenIsBuiltAndPointedAt) {
+  box.poke(save, 2, {200});  // a class without a name: "Unknown"
+  box.writeConfig("W", save + "\r\n");
+  EditorWindow* w = OpenLatePages();
+  auto* pager = w->findChild<Pager*>("Pager");
+  const Bytes before = box.readFile(save);
+  box.dialogs.messages.clear();
+  EXPECT_FALSE(w->save());
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("Class"))
+      << box.dialogs.messages[0].text.toStdString();
+  EXPECT_EQ(box.readFile(save), before);
+  ASSERT_NE(w->control(2), nullptr);
+  EXPECT_EQ(ControlText(w->control(2)), "Unknown");
+  EXPECT_EQ(pager->current(), 2);
+}
+
+TEST_F(Tables, AControlMissingFromAPageBuiltLateIsStillABindingProblem) {
+  box.writeConfig("W", save + "\r\n");
+  EditorWindow* w = OpenLatePages(/*forget=*/true);
+  EXPECT_EQ(w->bindingProblems(), (std::vector<QString>{"Text2 is missing"}));
+}
+
 TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
   auto* w = static_cast<EditorWindow*>(showWindow("W", [] {
     auto* e = new EditorWindow(Settings("W"));

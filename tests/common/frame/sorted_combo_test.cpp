@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include "common/core/name_table.h"
+
 namespace sx {
 namespace {
 
@@ -34,6 +36,19 @@ TEST(SortedCombo, AnEditableBoxKeepsItsText) {
   AddSortedItem(&combo, "Abra");
   EXPECT_EQ(combo.currentText(), "Load a File!!");
   EXPECT_EQ(Entries(combo), (QStringList{"Abra", "Zubat"}));
+}
+
+// The one list a window's list boxes share holds what AddNames puts into each box, in its order:
+// ties in case and repeated names included.
+TEST(SortedCombo, TheSharedListIsWhatEachBoxWouldHold) {
+  for (bool sorted : {false, true}) {
+    NameTable names;
+    names.entries = {{0, "beta"}, {1, "Alpha"}, {2, "alpha"}, {3, "beta"}, {4, ""}, {5, "ALPHA"}};
+    names.sorted = sorted;
+    QComboBox combo;
+    AddNames(&combo, names);
+    EXPECT_EQ(NameList(names), Entries(combo)) << (sorted ? "sorted" : "in code order");
+  }
 }
 
 }  // namespace

@@ -425,11 +425,12 @@ std::vector<test::BoxWidth> BoxWidths(const EditorWindow* w) {
 }
 
 // Looks at every page of a window; with SAVANTIX_GALLERY set, also saves a picture of each into
-// that folder.
-void ExpectDrawnWhole(QWidget* window, const std::vector<test::BoxWidth>& boxes,
-                      const QString& name) {
+// that folder. An editor window's text boxes are looked at on each page once it is built.
+void ExpectDrawnWhole(QWidget* window, const EditorWindow* editor, const QString& name) {
   const QString gallery = QProcessEnvironment::systemEnvironment().value("SAVANTIX_GALLERY");
   test::ForEachPage(window, [&](const QString& page) {
+    const std::vector<test::BoxWidth> boxes =
+        editor ? BoxWidths(editor) : std::vector<test::BoxWidth>();
     for (const std::string& p : test::LayoutProblems(window, boxes, name + " " + page)) {
       ADD_FAILURE() << p;
     }
@@ -447,7 +448,7 @@ TEST_P(Contract, EveryPageIsDrawnWhole) {
   if (!EditsNoFile(row))
     name += QStringLiteral(" ") + QString::fromUtf8(row.fileName).section('/', -1);
   EXPECT_TRUE(w->testAttribute(Qt::WA_SetWindowIcon)) << "the window has no icon of its own";
-  ExpectDrawnWhole(w, BoxWidths(w), name);
+  ExpectDrawnWhole(w, w, name);
   // The windows without fields it opens: about and note windows.
   for (const Link& link : w->links()) {
     QWidget* made = link.make();
@@ -457,7 +458,7 @@ TEST_P(Contract, EveryPageIsDrawnWhole) {
     w->follow(link.windowClass);
     QWidget* other = findWindow(link.windowClass);
     ASSERT_NE(other, nullptr) << link.windowClass.toStdString();
-    ExpectDrawnWhole(other, {}, link.windowClass);
+    ExpectDrawnWhole(other, nullptr, link.windowClass);
     other->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -468,7 +469,7 @@ TEST(ContractLayout, TheMainWindowIsDrawnWhole) {
   ShowMainWindow();
   QWidget* main = findWindow(QStringLiteral("form1"));
   ASSERT_NE(main, nullptr);
-  ExpectDrawnWhole(main, {}, QStringLiteral("form1"));
+  ExpectDrawnWhole(main, nullptr, QStringLiteral("form1"));
   test::CloseAllWindows();
 }
 

@@ -36,8 +36,23 @@ class FF3Window : public test::EditorTest<FF3> {
  protected:
   FF3Window() : EditorTest(kEditor) {}
 
-  static QLineEdit* line(FF3* w, const QString& name) { return w->findChild<QLineEdit*>(name); }
-  static QComboBox* combo(FF3* w, const QString& name) { return w->findChild<QComboBox*>(name); }
+  // The pages are built when first shown; the helpers reach every page's controls by name.
+  static FF3* built(FF3* w) {
+    w->buildEveryPage();
+    return w;
+  }
+  static QLineEdit* line(FF3* w, const QString& name) {
+    return built(w)->findChild<QLineEdit*>(name);
+  }
+  static QComboBox* combo(FF3* w, const QString& name) {
+    return built(w)->findChild<QComboBox*>(name);
+  }
+  static QString text(FF3* w, const QString& name) {
+    return ControlText(built(w)->findChild<QWidget*>(name));
+  }
+  static void type(FF3* w, const QString& name, const QString& t) {
+    test::TypeInto(built(w), name, t);
+  }
   static void clickBox(FF3* w, const QString& name) {
     QTest::mouseClick(line(w, name), Qt::LeftButton);
   }
@@ -132,7 +147,7 @@ TEST_F(FF3Window, WindowDesign) {
     EXPECT_TRUE(line(w, "Text12" + i)->isReadOnly());
   }
   for (int n = 13; n <= 16; ++n) EXPECT_NE(line(w, QStringLiteral("Text%1").arg(n)), nullptr);
-  EXPECT_EQ(w->findChild<QLabel*>("LabelMagicPower_3")->text(), "Magic Power");
+  EXPECT_EQ(built(w)->findChild<QLabel*>("LabelMagicPower_3")->text(), "Magic Power");
   EXPECT_EQ(w->findChild<QLabel*>("LabelSkill4_15")->text(), "Skill #4");
   EXPECT_EQ(w->findChild<QLabel*>("LabelTime")->text(), "Time");
 }
@@ -367,7 +382,7 @@ TEST_F(FF3Window, CancelReadsTheFileAgainAndKeepsThePageAndMarks) {
 }
 
 TEST_F(FF3Window, AValueTheFieldCannotHoldIsRefusedOnItsPage) {
-  FF3* w = open();
+  FF3* w = built(open());
   test::ExpectRefusals(
       box, w, "Command1", "Command2", state, "Final Fantasy III",
       std::vector<test::NamedRefusal>{

@@ -55,10 +55,13 @@ class OgreBattleWindow : public test::EditorTest<OgreBattle> {
   static OgreBattle* loaded(const char* windowClass) {
     return static_cast<OgreBattle*>(findWindow(QString::fromUtf8(windowClass)));
   }
+  // The panels are built when first shown; these reach every panel's controls by name.
   static QLineEdit* value(OgreBattle* w, const char* array, int panel) {
+    w->buildEveryPage();
     return w->findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(array).arg(panel));
   }
   static QComboBox* classBox(OgreBattle* w, int panel) {
+    w->buildEveryPage();
     return w->findChild<QComboBox*>(QStringLiteral("Combo1_%1").arg(panel));
   }
   static QString text(OgreBattle* w, const char* array, int panel) {
