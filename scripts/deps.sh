@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, whatever the build and the tests need and this machine lacks.
 set -euo pipefail
-packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core
           libxdo-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
