@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, whatever the build and the tests need and this machine lacks.
 set -euo pipefail
-packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core
-          libxdo-dev xvfb xauth)
+packages=(cmake ninja-build make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+          fonts-dejavu-core libxdo-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="$(realpath -m "${1:-build/gallery}")"
 bash scripts/deps.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug >/dev/null
+bash scripts/configure.sh build/test -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/test -j "$(nproc)" --target contract_test
 rm -rf "$folder"
 mkdir -p "$folder"

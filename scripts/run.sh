@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSAVANTIX_TESTS=OFF
+bash scripts/configure.sh build/release -DCMAKE_BUILD_TYPE=Release -DSAVANTIX_TESTS=OFF
 cmake --build build/release -j "$(nproc)"
 exec build/release/shell/savantix

@@ -112,7 +112,7 @@ struct Route {
 };
 
 // Every editor window reachable from the Editors menu, and how.
-std::map<QString, Route> Routes() {
+std::map<QString, Route> FindRoutes() {
   std::map<QString, Route> routes;
   std::function<void(EditorWindow*, const Route&)> walk = [&](EditorWindow* w, const Route& r) {
     for (const Link& link : w->links()) {
@@ -138,6 +138,12 @@ std::map<QString, Route> Routes() {
   return routes;
 }
 
+// The same, found once for the whole suite: finding them builds every window.
+const std::map<QString, Route>& Routes() {
+  static const std::map<QString, Route> routes = FindRoutes();
+  return routes;
+}
+
 bool EditsNoFile(const Row& row) {
   return row.fileName == nullptr;
 }
@@ -145,7 +151,7 @@ bool EditsNoFile(const Row& row) {
 // Opens a window the way a person would, on `file` remembered by its editor (none when empty),
 // with Limit cleared before anything is read (so no value is held to it).
 EditorWindow* Open(test::Sandbox& box, const QString& windowClass, const std::string& file) {
-  const Route route = Routes().at(windowClass);
+  const Route& route = Routes().at(windowClass);
   const EditorEntry* entry = FindEditor(route.menuItem);
   auto* first =
       qobject_cast<EditorWindow*>(showWindow(QString::fromUtf8(entry->windowClass), entry->make));
@@ -233,7 +239,7 @@ TEST(ContractRows, EveryEditorWindowHasARowAndEveryRowAWindow) {
   test::Sandbox box;
   std::set<QString> rows;
   for (const Row& r : Rows()) rows.insert(QString::fromUtf8(r.windowClass));
-  const std::map<QString, Route> routes = Routes();
+  const std::map<QString, Route>& routes = Routes();
   for (const auto& [windowClass, route] : routes) {
     EXPECT_TRUE(rows.count(windowClass)) << windowClass.toStdString() << " has no row";
   }
