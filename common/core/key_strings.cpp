@@ -14,7 +14,7 @@ const std::set<std::string>& KeyNames() {
     std::set<std::string> n = {"tab",  "enter", "down", "up",     "left",   "right",
                                "home", "end",   "pgup", "pgdn",   "esc",    "bs",
                                "bksp", "del",   "ins",  "delete", "insert", "backspace"};
-    for (int i = 1; i <= 16; ++i) n.insert("f" + std::to_string(i));
+    for (int i = 1; i <= 16; ++i) n.insert(std::string("f").append(std::to_string(i)));
     return n;
   }();
   return names;

@@ -19,7 +19,7 @@ namespace {
 // The X keysym names of the key names of key strings.
 std::string KeysymOf(const std::string& name) {
   if (name.size() >= 2 && name[0] == 'f' && std::isdigit(static_cast<unsigned char>(name[1]))) {
-    return "F" + name.substr(1);
+    return std::string("F").append(name, 1);
   }
   static const std::pair<const char*, const char*> kNames[] = {
       {"tab", "Tab"},        {"enter", "Return"},        {"down", "Down"},  {"up", "Up"},

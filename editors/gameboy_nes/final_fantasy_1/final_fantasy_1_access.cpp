@@ -83,7 +83,7 @@ const TextCodec& NameCodec() {
                                    {0xC3, "**"},
                                    {0xC4, "!"},
                                    {0xC5, "?"}});
-    c.unknown = " ";
+    c.unknown.assign(1, ' ');
     c.pad = kNoTile;
     return c;
   }();
