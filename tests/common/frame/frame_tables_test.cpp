@@ -897,12 +897,12 @@ TEST_F(Tables, GridPagesPairBoxesAroundASeparatorAndFramesAreControlArrays) {
                   {.control = "Text3_2", .label = "B HP", .offset = 5, .page = 2},
                   {.control = "Text4_2", .label = "B HP", .offset = 6, .page = 2}});
     e->addNewerMenus("A&bout", "About", "text", {.limit = false});
-    static const FieldGrid grid{.firstPage = 1,
-                                .groups = {{.frame = "Frame1",
-                                            .caption = "General",
-                                            .rows = {{{"HP", {"Text3", "Text4"}, "Label3",
-                                                       "Label4"}}}},
-                                           {.rows = {{{"Level", {"Text2"}}}}}}};
+    static const FieldGrid grid{
+        .firstPage = 1,
+        .groups = {{.frame = "Frame1",
+                    .caption = "General",
+                    .rows = {{{"HP", {"Text3", "Text4"}, "Label3", "Label4"}}}},
+                   {.rows = {{{"Level", {"Text2"}}}}}}};
     FieldPages pages = BuildFieldPages(e, {"General", "A", "B"}, nullptr, &grid);
     e->setCentralWidget(pages.tabs);
     return static_cast<QWidget*>(e);
@@ -942,9 +942,9 @@ TEST(GridNames, ControlArraysTakeThePageNumberedControlsRunOn) {
     int page;
     const char* expected;
   } cases[] = {
-      {arrays, "Text3", 1, "Text3_1"},   {arrays, "Combo1", 0, "Combo1_0"},
-      {numbered, "Text2", 1, "Text2"},   {numbered, "Text14", 1, "Text14"},
-      {numbered, "Text2", 2, "Text15"},  {numbered, "Text14", 6, "Text79"},
+      {arrays, "Text3", 1, "Text3_1"},  {arrays, "Combo1", 0, "Combo1_0"},
+      {numbered, "Text2", 1, "Text2"},  {numbered, "Text14", 1, "Text14"},
+      {numbered, "Text2", 2, "Text15"}, {numbered, "Text14", 6, "Text79"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ControlOnPage(c.grid, c.control, c.page), c.expected) << c.control << " " << c.page;

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <set>
 
-
 namespace sx::mega_man_9 {
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace sx::mega_man_x {
 namespace {
 
