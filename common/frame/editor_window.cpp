@@ -95,28 +95,29 @@ W* Placed(const QString& objectName, const QString& caption, const QRect& where,
   return widget;
 }
 
-// An editor over one kind of savestate, remembered in its configuration file.
-EditorSettings SavestateSettings(const QString& config, const QString& gameTitle,
-                                 const char* fileKind, const char* filePattern, uint64_t fileSize) {
+}  // namespace
+
+EditorSettings FileSettings(const QString& config, const QString& gameTitle,
+                            const QString& fileKind, const QString& filePattern,
+                            uint64_t fileSize) {
   EditorSettings s;
   s.role.config = config;
-  s.fileKind = QString::fromLatin1(fileKind);
-  s.filePattern = QString::fromLatin1(filePattern);
+  s.fileKind = fileKind;
+  s.filePattern = filePattern;
   s.gameTitle = gameTitle;
   s.fileSize = fileSize;
   return s;
 }
 
-}  // namespace
-
 EditorSettings ZsnesSettings(const QString& config, const QString& gameTitle, uint64_t fileSize) {
-  return SavestateSettings(config, gameTitle, zsnes::kFileKind, zsnes::kFilePattern, fileSize);
+  return FileSettings(config, gameTitle, QString::fromLatin1(zsnes::kFileKind),
+                      QString::fromLatin1(zsnes::kFilePattern), fileSize);
 }
 
 EditorSettings GenecystSettings(const QString& config, const QString& gameTitle,
                                 uint64_t fileSize) {
-  return SavestateSettings(config, gameTitle, genecyst::kFileKind, genecyst::kFilePattern,
-                           fileSize);
+  return FileSettings(config, gameTitle, QString::fromLatin1(genecyst::kFileKind),
+                      QString::fromLatin1(genecyst::kFilePattern), fileSize);
 }
 
 EditorSettings OlderFrame(EditorSettings settings) {

@@ -100,6 +100,12 @@ struct EditorSettings {
   Writes everySave;
 };
 
+// An editor of one kind of file remembered in the configuration file `config`: the open dialog's
+// filter `fileKind` ("HelloGB Savestates") opened through `filePattern` ("*.gs*"), messages
+// titled `gameTitle`, files of at least `fileSize` bytes.
+EditorSettings FileSettings(const QString& config, const QString& gameTitle,
+                            const QString& fileKind, const QString& filePattern,
+                            uint64_t fileSize = 0);
 // What most editors start from: the path remembered in the configuration file `config`, ZSNES
 // savestates ("Zsnes Savestates (*.zst)", opened through "*.zs*"), messages titled `gameTitle`,
 // and files of at least `fileSize` bytes (both work-RAM banks, unless the editor says less).

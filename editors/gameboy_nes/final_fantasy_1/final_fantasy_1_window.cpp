@@ -48,13 +48,10 @@ const FieldGrid& CharacterPage() {
 }
 
 TabbedEditorDesign Design() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("FinalFantasyISaveGameEditor");
-  s.fileKind = QStringLiteral("Nesticle Savestates (*.sta)");
-  s.filePattern = QStringLiteral("*.st*");
-  s.gameTitle = kTitle;
+  EditorSettings s = FileSettings(QStringLiteral("FinalFantasyISaveGameEditor"), kTitle,
+                                  QStringLiteral("Nesticle Savestates (*.sta)"),
+                                  QStringLiteral("*.st*"), kReadEnd);
   s.reading = NumberReading::RoundHalfEven;
-  s.fileSize = kReadEnd;
   return {
       .windowClass = QStringLiteral("FFI"),
       .caption = QStringLiteral("Final Fantasy I v1.0"),

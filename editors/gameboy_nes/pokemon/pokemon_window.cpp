@@ -18,14 +18,11 @@ const QString kTitle = QStringLiteral("Pok\u00e9mon");
 const QString kNoFileYet = QStringLiteral("Load a File!!");
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("Pok\u00e9mon");
-  s.fileKind = QStringLiteral("HelloGB Savestates");
-  s.filePattern = QStringLiteral("*.gs*");
-  s.gameTitle = kTitle;
-  s.reading = NumberReading::RoundHalfEven;
   // A save reaches the second copy of the play time, so a savestate is at least that long.
-  s.fileSize = kSaveEnd;
+  EditorSettings s =
+      FileSettings(QStringLiteral("Pok\u00e9mon"), kTitle, QStringLiteral("HelloGB Savestates"),
+                   QStringLiteral("*.gs*"), kSaveEnd);
+  s.reading = NumberReading::RoundHalfEven;
   return s;
 }
 

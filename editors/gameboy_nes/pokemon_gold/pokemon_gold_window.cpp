@@ -14,16 +14,13 @@ namespace sx::pokemon_gold {
 namespace {
 
 EditorSettings Settings() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("Pok\u00e9monGold");
+  // A save with the toggle armed reaches the end of the Pokédex block.
+  EditorSettings s =
+      FileSettings(QStringLiteral("Pok\u00e9monGold"), QStringLiteral("Pok\u00e9mon Gold"),
+                   QStringLiteral("Rew Savestates"), QStringLiteral("*.st*"), kSaveEnd);
   // File > Exit closes this window as its close box does; the program goes on.
   s.role.exit = ExitDoes::CloseWindow;
-  s.fileKind = QStringLiteral("Rew Savestates");
-  s.filePattern = QStringLiteral("*.st*");
-  s.gameTitle = QStringLiteral("Pok\u00e9mon Gold");
   s.reading = NumberReading::RoundHalfEven;
-  // A save with the toggle armed reaches the end of the Pokédex block.
-  s.fileSize = kSaveEnd;
   return s;
 }
 

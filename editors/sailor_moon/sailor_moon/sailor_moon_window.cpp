@@ -22,12 +22,10 @@ QString SailorMoon::Caption(FileKind kind) {
 namespace {
 
 TabbedEditorDesign Design() {
-  EditorSettings s;
-  s.role.config = QStringLiteral("SailorMoonSaveGameEditor");
-  s.fileKind = QStringLiteral("Zsnes Savestates & Sram Saves(*.zst, *.srm)");
   // Qt separates the patterns of one filter with blanks.
-  s.filePattern = QStringLiteral("*.zs* *.srm");
-  s.gameTitle = kGameTitle;
+  EditorSettings s = FileSettings(QStringLiteral("SailorMoonSaveGameEditor"), kGameTitle,
+                                  QStringLiteral("Zsnes Savestates & Sram Saves(*.zst, *.srm)"),
+                                  QStringLiteral("*.zs* *.srm"));
   return {
       .windowClass = QStringLiteral("SailorMoon"),
       .caption = SailorMoon::Caption(),
