@@ -580,7 +580,7 @@ void EditorWindow::buildPage(QWidget* page) {
     if (!controls_[i] || (i < before.size() && before[i])) continue;
     std::optional<std::string> text = std::move(pending_[i]);
     pending_[i].reset();
-    if (!text && loaded_ && session_.loaded() && i < shown.size()) text = shown[i].text;
+    if (!text && session_.loaded() && i < shown.size()) text = shown[i].text;
     if (!text) continue;
     // It shows what it would have shown since the load: no clamp looks at it again.
     if (auto* numeric = qobject_cast<NumericBox*>(controls_[i])) {
@@ -758,7 +758,7 @@ bool EditorWindow::runAction(const QString& control) {
   const Action* action = findAction(control);
   if (!action) return false;
   const QString path = thisFile();
-  if (path.isEmpty() || !loaded_) {
+  if (path.isEmpty() || !loaded()) {
     checkCommonDialog();
     return false;
   }
@@ -790,7 +790,7 @@ void EditorWindow::follow(const QString& windowClass) {
                          [&](const Link& l) { return l.windowClass == windowClass; });
   if (it == links_.end()) return;
   const Link link = *it;
-  if (link.needsFile && (thisFile().isEmpty() || !loaded_)) {
+  if (link.needsFile && (thisFile().isEmpty() || !loaded())) {
     checkCommonDialog();
     return;
   }
@@ -847,7 +847,7 @@ void EditorWindow::formLoad() {
         if (numeric && numeric->text().isEmpty()) numeric->setText(QStringLiteral("0"));
       } else if (!unbuiltPages_.empty() && IsBox(fields[i])) {
         // A box on a page not built yet shows the 0 once built.
-        const bool read = loaded_ && i < session_.shown().size();
+        const bool read = loaded() && i < session_.shown().size();
         if ((now[i] ? *now[i] : read ? session_.shown()[i].text : std::string()).empty()) {
           pending_[i] = shownAs(i, "0");
         }
@@ -880,7 +880,6 @@ bool EditorWindow::loadFile(const QString& path, bool quiet) {
     return false;
   }
   if (settings_.role.path != PathFrom::Owner) setThisFile(path);
-  loaded_ = true;
   beforeShow();
   std::vector<size_t> all(session_.fields().size());
   for (size_t i = 0; i < all.size(); ++i) all[i] = i;
@@ -892,8 +891,8 @@ bool EditorWindow::loadFile(const QString& path, bool quiet) {
 
 void EditorWindow::enableWhatWaitsForFile() {
   for (const QString& name : settings_.waitForFile) {
-    if (auto* item = findChild<QAction*>(name)) item->setEnabled(loaded_);
-    if (auto* widget = findChild<QWidget*>(name)) widget->setEnabled(loaded_);
+    if (auto* item = findChild<QAction*>(name)) item->setEnabled(loaded());
+    if (auto* widget = findChild<QWidget*>(name)) widget->setEnabled(loaded());
   }
 }
 
@@ -923,11 +922,11 @@ std::string EditorWindow::shownAs(size_t i, const std::string& text) const {
 
 void EditorWindow::cancel() {
   const QString path = thisFile();
-  if (!path.isEmpty() && loaded_) loadFile(path, /*quiet=*/false);
+  if (!path.isEmpty() && loaded()) loadFile(path, /*quiet=*/false);
 }
 
 bool EditorWindow::checkCommonDialog() {
-  if (!thisFile().isEmpty() && loaded_) return false;
+  if (!thisFile().isEmpty() && loaded()) return false;
   if (settings_.saysLoadFirst) {
     dialogs::message(this, dialogs::kProgramTitle, QStringLiteral("Load a file first!"),
                      Icon::None);
@@ -991,7 +990,7 @@ void EditorWindow::refuse(const Outcome& outcome, bool saving) {
 
 bool EditorWindow::save() {
   const QString path = thisFile();
-  if (path.isEmpty() || !loaded_) {
+  if (path.isEmpty() || !loaded()) {
     // Never write values that were not read.
     checkCommonDialog();
     return false;
@@ -1013,7 +1012,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (exitingProgram()) return;
   const Role& role = settings_.role;
-  if (role.askToSave && loaded_ && !thisFile().isEmpty() &&
+  if (role.askToSave && loaded() && !thisFile().isEmpty() &&
       session_.differs(thisFile().toStdString(), shownTexts())) {
     if (dialogs::question(this, QStringLiteral("Save?"),
                           QStringLiteral("Do you want to save changes?"))) {

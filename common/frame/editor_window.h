@@ -195,7 +195,7 @@ class EditorWindow : public QMainWindow, public Loadable {
   // A window whose path is its owner's asks its owner at the moment of use.
   QString thisFile() const;
   // Whether this window's fields were read from that file.
-  bool loaded() const { return loaded_; }
+  bool loaded() const { return session_.loaded(); }
   // What the configuration file will hold when the window closes.
   QString rememberedPath() const { return remembered_; }
   // Whether the window's start-up found and read its configuration file.
@@ -376,7 +376,6 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool configRead_ = false;
   // Another window of the editor handed over to this one, which opened on the file it left.
   bool handedOver_ = false;
-  bool loaded_ = false;
   bool bound_ = false;
   EditSession session_;
   std::vector<QWidget*> controls_;
