@@ -27,6 +27,14 @@ bool Armed(const std::vector<std::string>& armed, const std::string& control) {
 
 }  // namespace
 
+uint64_t LengthNeeded(const FieldTable& fields, const Actions& actions, const Writes& everySave) {
+  uint64_t end = std::max({WriteEnd(fields), WritesReadEnd(everySave), WritesEnd(everySave)});
+  for (const Action& a : actions) {
+    end = std::max({end, WritesReadEnd(a.writes), WritesEnd(a.writes)});
+  }
+  return end;
+}
+
 void EditSession::setFields(FieldTable table) {
   // What the last load read still stands for the same fields at the same places.
   bool same = table.size() == fields_.size();
@@ -46,7 +54,7 @@ const Action* EditSession::action(const std::string& control) const {
 }
 
 uint64_t EditSession::lengthNeeded() const {
-  return std::max({WriteEnd(fields_), WritesReadEnd(everySave_), WritesEnd(everySave_)});
+  return std::max(LengthNeeded(fields_, actions_, everySave_), atLeast_);
 }
 
 Outcome EditSession::load(const std::string& path) {
@@ -90,13 +98,15 @@ Outcome EditSession::plan(const Bytes& image, const ShownTexts& texts,
   return {};
 }
 
-Outcome EditSession::update(const std::string& path, uint64_t needed, bool backup,
+Outcome EditSession::update(const std::string& path, bool backup,
                             const std::function<Outcome(const Bytes&, Patch*)>& planner,
                             Bytes* after, Patch* written) {
   Outcome refused;
   FileProblem problem = FileProblem::None;
+  // The file is read as far as any write reaches, so a file that has shrunk since the load is
+  // refused naming the same length the load asks for.
   const FileResult result = UpdateSaveFile(
-      path, needed,
+      path, lengthNeeded(),
       [&](const Bytes& read, Patch* patch) {
         refused = planner(read, patch);
         if (!refused.ok) return false;
@@ -107,24 +117,17 @@ Outcome EditSession::update(const std::string& path, uint64_t needed, bool backu
       backup, &problem, &lastWrites_);
   if (!refused.ok) return refused;
   if (!result.ok) return FileFailure(result, problem);
-  // What the file now holds. (Copies may lie beyond what was read; the fields read nothing
-  // there.)
-  if (after->size() < written->end()) after->resize(written->end());
+  // What the file now holds (what was read reaches every write).
   written->applyTo(after);
   return {};
 }
 
 Outcome EditSession::save(const std::string& path, const ShownTexts& texts,
                           const std::vector<std::string>& armed, bool backup) {
-  // The file as far as this save reads it.
-  uint64_t needed = std::max(ReadEnd(fields_), WritesReadEnd(everySave_));
-  for (const Action& a : actions_) {
-    if (Armed(armed, a.control)) needed = std::max(needed, WritesReadEnd(a.writes));
-  }
   Bytes after;
   Patch written;
   const Outcome saved = update(
-      path, needed, backup,
+      path, backup,
       [&](const Bytes& read, Patch* patch) { return plan(read, texts, armed, patch); }, &after,
       &written);
   // The file now holds what the controls show.
@@ -140,7 +143,7 @@ Outcome EditSession::runAction(const std::string& path, const std::string& contr
   Bytes after;
   Patch written;
   const Outcome done = update(
-      path, std::max(WritesReadEnd(a->writes), ReadEnd(fields_)), backup,
+      path, backup,
       [a](const Bytes& read, Patch* patch) {
         ApplyWrites(a->writes, read, patch);
         return Outcome{};

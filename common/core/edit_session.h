@@ -5,6 +5,7 @@
 // reads what it checks, and writes only the runs of bytes that differ from what the file holds.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +33,11 @@ struct Outcome {
 // the last load showed.
 using ShownTexts = std::vector<std::optional<std::string>>;
 
+// How long a file must be for every write these tables can make on it, and for everything those
+// writes read: the fields and their copies, every action (armed or at once) and the writes of
+// every save.
+uint64_t LengthNeeded(const FieldTable& fields, const Actions& actions, const Writes& everySave);
+
 class EditSession {
  public:
   // The tables. Setting fields at the same places as before keeps what the last load read.
@@ -45,9 +51,14 @@ class EditSession {
   void setReading(NumberReading reading) { reading_ = reading; }
   NumberReading reading() const { return reading_; }
 
-  // How long a file must be to be loaded: as far as every save reaches (the fields, their
-  // copies, and what every save reads and writes), so no loaded file is one a save must refuse.
+  // How long the file must be: as far as any write of these tables reaches (LengthNeeded), or
+  // as far as the other windows working on the same file need, whichever is further. A load
+  // refuses a shorter file, and a save or an action on a file that has shrunk since names the
+  // same length, so no loaded file is one a write must refuse.
   uint64_t lengthNeeded() const;
+  // The file must reach at least this far for another window that works on it together with
+  // this one (a character window and its editor's main window).
+  void needAtLeast(uint64_t length) { atLeast_ = std::max(atLeast_, length); }
 
   // Reads the file. On success the session is on it; on failure nothing changes.
   Outcome load(const std::string& path);
@@ -78,8 +89,9 @@ class EditSession {
   size_t lastWriteCalls() const { return lastWrites_; }
 
  private:
-  // Opens the file once, plans, writes what differs; `after` is the file as it now stands.
-  Outcome update(const std::string& path, uint64_t needed, bool backup,
+  // Opens the file once, reads it as far as lengthNeeded(), plans, writes what differs; `after`
+  // is the file as it now stands.
+  Outcome update(const std::string& path, bool backup,
                  const std::function<Outcome(const Bytes&, Patch*)>& planner, Bytes* after,
                  Patch* written);
 
@@ -87,6 +99,7 @@ class EditSession {
   Actions actions_;
   Writes everySave_;
   NumberReading reading_ = NumberReading::Whole;
+  uint64_t atLeast_ = 0;
   std::string path_;
   bool loaded_ = false;
   std::vector<Loaded> loadedFields_;

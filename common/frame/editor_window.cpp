@@ -21,6 +21,7 @@
 #include "common/core/zsnes.h"
 #include "common/frame/dialogs.h"
 #include "common/frame/numeric_box.h"
+#include "common/frame/pager.h"
 #include "common/frame/sorted_combo.h"
 
 namespace sx {
@@ -211,6 +212,10 @@ EditorWindow::EditorWindow(EditorSettings settings, EditorWindow* owner, QWidget
     : QMainWindow(parent), settings_(std::move(settings)), owner_(owner) {
   session_.setEverySave(settings_.everySave);
   session_.setReading(settings_.reading);
+  // A window on its owner's file needs that file as long as its owner does.
+  if (settings_.role.path == PathFrom::Owner && owner_) {
+    session_.needAtLeast(owner_->fileLengthNeeded());
+  }
   if (settings_.hasPathBox) {
     // The path handed to the editor's other windows, never seen.
     openThisFile_ = new QLineEdit(this);
@@ -777,6 +782,9 @@ bool EditorWindow::runAction(const QString& control) {
 // Linked windows.
 
 void EditorWindow::addLink(Link link) {
+  if (!link.fields.empty() || !link.actions.empty()) {
+    session_.needAtLeast(LengthNeeded(link.fields, link.actions, settings_.everySave));
+  }
   links_.push_back(std::move(link));
 }
 
@@ -804,11 +812,15 @@ void EditorWindow::follow(const QString& windowClass) {
     if (!save()) return;  // stays, so no edit is lost
   }
   close();
-  showWindow(link.windowClass, [make = link.make] {
+  showWindow(link.windowClass, SaysWhyNotLoaded(link.make));
+}
+
+std::function<QWidget*()> EditorWindow::SaysWhyNotLoaded(std::function<QWidget*()> make) {
+  return [make = std::move(make)] {
     QWidget* made = make();
     if (auto* next = qobject_cast<EditorWindow*>(made)) next->handedOver_ = true;
     return made;
-  });
+  };
 }
 
 std::vector<EditorWindow::CheckedTable> EditorWindow::checkedTables() const {
@@ -835,7 +847,8 @@ void EditorWindow::formLoad() {
   }
   // Only a window the user opened passes over a remembered file it cannot read (it acts as if no
   // file were chosen; the configuration file keeps naming it). One handed its file by another
-  // window of its editor (a hand-over, its owner's file), or given a fixed path, says why not.
+  // window of its editor (a hand-over, a window brought back when another closes, its owner's
+  // file), or given a fixed path, says why not.
   const bool quiet = role.path == PathFrom::Config && !handedOver_;
   if (!path.isEmpty()) loadFile(path, quiet);
   if (settings_.zeroUnread) {
@@ -944,6 +957,13 @@ void EditorWindow::showMessage(const Message& message) {
 
 void EditorWindow::refuse(const QString& message, QWidget* culprit, ErrorNumber number,
                           bool saving) {
+  // A control on a page kept out of view stays there; the message alone names it.
+  for (QWidget* w = culprit; w && w != this; w = w->parentWidget()) {
+    if (KeptOutOfView(w)) {
+      culprit = nullptr;
+      break;
+    }
+  }
   if (culprit) {
     // Bring the control at fault into view: select its tab or pager page if it has one.
     for (QWidget* w = culprit; w && w != this; w = w->parentWidget()) {
@@ -1036,7 +1056,10 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
       if (owner) owner->show();
       break;
     case CloseTo::Window:
-      if (role.makeCloseToWindow) showWindow(role.closeToWindow, role.makeCloseToWindow);
+      // Loaded afresh when it is not loaded, it says why when it cannot load its file.
+      if (role.makeCloseToWindow) {
+        showWindow(role.closeToWindow, SaysWhyNotLoaded(role.makeCloseToWindow));
+      }
       break;
     case CloseTo::EndProgram: exitProgram(); break;
   }

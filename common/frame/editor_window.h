@@ -136,6 +136,10 @@ struct Link {
   bool needsFile =
       false;  // only with a loaded file ("Load a file first!" where the window says so)
   bool saveFirst = false;  // a hand-over saves first and stays when the save fails
+  // The tables of a window that works on this window's file (a character window): a file this
+  // window loads must be long enough for their writes too.
+  FieldTable fields;
+  Actions actions;
 };
 
 // The closing lines of every about text: who made the program and where updates are found.
@@ -202,9 +206,10 @@ class EditorWindow : public QMainWindow, public Loadable {
   bool configRead() const { return configRead_; }
   bool limitChecked() const;
   bool backupChecked() const;
-  // How long a file must be for this window to load it: as far as every save reaches (the
-  // fields, their copies, and what every save reads and writes), so no loaded file is one that
-  // Save must then refuse.
+  // How long a file must be for this window to load it: as far as any write reaches that this
+  // window, or another window working on the same file with it, can make (fields and their
+  // copies, every save's writes, armed actions and buttons), so no loaded file is one that a
+  // write must then refuse. A write on a file that has shrunk since names the same length.
   uint64_t fileLengthNeeded() const { return session_.lengthNeeded(); }
   // The window's tables and what its last load read: loading, planning and writing a save.
   const EditSession& session() const { return session_; }
@@ -336,6 +341,9 @@ class EditorWindow : public QMainWindow, public Loadable {
 
  private:
   void setThisFile(const QString& path);
+  // Makes a window with `make` that, being handed its file by another window of its editor,
+  // says why when it cannot load it.
+  static std::function<QWidget*()> SaysWhyNotLoaded(std::function<QWidget*()> make);
   // The list a name table offers, one for all the window's list boxes of that table.
   QAbstractItemModel* nameList(const NameTable& names);
   void bind();
@@ -374,7 +382,8 @@ class EditorWindow : public QMainWindow, public Loadable {
   QString thisFile_;
   QString remembered_;
   bool configRead_ = false;
-  // Another window of the editor handed over to this one, which opened on the file it left.
+  // Another window of the editor handed over to this one, or closed and brought it back, and it
+  // opened on the file that window left.
   bool handedOver_ = false;
   bool bound_ = false;
   EditSession session_;

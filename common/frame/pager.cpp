@@ -7,13 +7,26 @@
 
 namespace sx {
 
+namespace {
+
+const char kOutOfView[] = "keptOutOfView";
+
+}  // namespace
+
+bool KeptOutOfView(const QWidget* page) {
+  return page->property(kOutOfView).toBool();
+}
+
 Pager::Pager(const std::vector<QWidget*>& pages, const PagerDesign& design, QWidget* parent)
     : QObject(parent),
       stack_(new QStackedWidget(parent)),
       firstNumber_(design.firstNumber),
       pagesInReach_(design.pagesInReach) {
   // The pages first, so Tab reaches their controls before the buttons below them.
-  for (QWidget* page : pages) stack_->addWidget(page);
+  for (QWidget* page : pages) {
+    if (pagesInReach_ > 0 && stack_->count() >= pagesInReach_) page->setProperty(kOutOfView, true);
+    stack_->addWidget(page);
+  }
   back_ = new QPushButton(design.backCaption, parent);
   forward_ = new QPushButton(design.forwardCaption, parent);
   number_ = new QLabel(parent);

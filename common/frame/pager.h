@@ -25,6 +25,10 @@ struct PagerDesign {
   int pagesInReach = 0;
 };
 
+// Whether a page is kept out of view: a pager's page past its reach is never brought forward,
+// not even to point at a control at fault.
+bool KeptOutOfView(const QWidget* page);
+
 class Pager : public QObject {
   Q_OBJECT
  public:

@@ -56,7 +56,8 @@ PS4::PS4() : EditorWindow(Settings()) {
     const QString windowClass = QString::fromUtf8(c.windowClass);
     addLink({.windowClass = windowClass,
              .make = [this, &c] { return new PS4Character(c, this); },
-             .needsFile = true});
+             .needsFile = true,
+             .fields = CharacterFields(c)});
     addLinkItem(parts[c.menuPart - 1], QString::fromUtf8(c.menuItem),
                 QString::fromUtf8(c.menuCaption), windowClass);
   }

@@ -52,7 +52,9 @@ FFV::FFV() : EditorWindow(Settings()) {
     const QString windowClass = QString::fromUtf8(c.windowClass);
     addLink({.windowClass = windowClass,
              .make = [this, &c] { return new FFVCharacter(c, this); },
-             .needsFile = true});
+             .needsFile = true,
+             .fields = CharacterFields(c),
+             .actions = CharacterActions(c)});
     addLinkItem(characters, QString::fromUtf8(c.menuItem), QString::fromUtf8(c.menuCaption),
                 windowClass);
   }

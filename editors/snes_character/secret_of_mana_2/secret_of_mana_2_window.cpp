@@ -67,7 +67,8 @@ SOMII::SOMII() : EditorWindow(Settings()) {
   for (const Character& c : kCharacters) {
     addLink({.windowClass = QString::fromUtf8(c.windowClass),
              .make = [this, &c] { return new SOMIICharacter(c, this); },
-             .needsFile = true});
+             .needsFile = true,
+             .fields = CharacterFields(c)});
   }
   addLink({.windowClass = QStringLiteral("SOMIIabout"),
            .make = [this] { return new SOMIIAbout(this); }});

@@ -68,7 +68,9 @@ SMRPG::SMRPG() : EditorWindow(Settings()) {
     const QString windowClass = QString::fromUtf8(c.windowClass);
     addLink({.windowClass = windowClass,
              .make = [this, &c] { return new SMRPGCharacter(c, this); },
-             .needsFile = true});
+             .needsFile = true,
+             .fields = CharacterFields(c),
+             .actions = RefillActions(c)});
     addLinkItem(characters, QString::fromUtf8(c.menuItem), QString::fromUtf8(c.menuCaption),
                 windowClass);
   }

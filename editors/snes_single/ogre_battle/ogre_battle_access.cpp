@@ -13,7 +13,13 @@ namespace {
 RecordSet Roster(const Half& half) {
   RecordSet set;
   for (int p = 0; p < kPanels; ++p) {
-    set.slots.push_back({"Unit " + std::to_string(half.firstUnit + p), half.firstSlot + p, p});
+    // The panel never paged to has no number of its own on show: it is named by the last unit
+    // in reach, so it is not taken for the other window's unit of the next number.
+    const std::string name =
+        p < kPanelsInReach
+            ? "Unit " + std::to_string(half.firstUnit + p)
+            : "Hidden unit after unit " + std::to_string(half.firstUnit + kPanelsInReach - 1);
+    set.slots.push_back({name, half.firstSlot + p, p});
   }
   for (const UnitValue& v : UnitValues()) {
     Field f{.label = v.name, .width = v.width, .input = kFreeInput};

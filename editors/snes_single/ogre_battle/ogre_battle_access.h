@@ -43,7 +43,8 @@ struct UnitValue {
 const std::vector<UnitValue>& UnitValues();
 
 // The window's fields: panel 0's nine values, then panel 1's, and so on; each value in its own
-// array, slot s at the array's base plus s times its width.
+// array, slot s at the array's base plus s times its width. Labels start with the unit's number
+// ("Unit 49 HP"); those of the panel never paged to with "Hidden unit after unit 48".
 FieldTable Fields(const Half& half);
 
 // The 97 class names by code, in code order. A code without a name shows its number, and a text

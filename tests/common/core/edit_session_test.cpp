@@ -165,6 +165,65 @@ TEST_F(Session, ASaveNeverMakesOrGrowsAFile) {
   EXPECT_EQ(box.readFile(shortFile), test::PatternWith(41, {}));
 }
 
+// The length a file needs counts every write the session can make: the fields and their copies,
+// every save's writes and what they read, every action armed or not, a button's writes, and what
+// another window on the same file needs. A load, a save and a button all name that one length.
+TEST_F(Session, OneLengthForEveryWriteIsNamedByLoadSaveAndButton) {
+  struct Case {
+    const char* what;
+    Actions actions;
+    Writes everySave;
+    uint64_t atLeast;
+    uint64_t needed;
+  } cases[] = {
+      {"the copy of Money", {}, {}, 0, 42},
+      {"every save's checksum", {}, {Sum16(0, 8, 50)}, 0, 52},
+      {"what every save reads", {}, {Sum16(0, 55, 30)}, 0, 55},
+      {"a toggle", {{.control = "Command1", .writes = {Fill(44, 10, 0xFF)}}}, {}, 0, 54},
+      {"a copy a toggle reads", {{.control = "Command1", .writes = {Copy(50, 0, 8)}}}, {}, 0, 58},
+      {"a button",
+       {{.control = "Command1", .trigger = Trigger::Button, .writes = {PutBytes(60, {1})}}},
+       {},
+       0,
+       61},
+      {"another window", {}, {}, 63, 63},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditSession one;
+    one.setFields(Table());
+    one.setActions(c.actions);
+    one.setEverySave(c.everySave);
+    one.needAtLeast(c.atLeast);
+    EXPECT_EQ(one.lengthNeeded(), c.needed);
+    const std::string needs = "at least " + std::to_string(c.needed) + " bytes";
+    const ShownTexts asLoaded;  // every field keeps what the load showed
+    const std::vector<std::string> armed = {"Command1"};
+    const std::string exact = box.makeFile("exact.zst", c.needed);
+    ASSERT_TRUE(one.load(exact).ok);
+    ASSERT_TRUE(one.save(exact, asLoaded, armed, false).ok);
+    const std::string shorter = box.makeFile("shorter.zst", c.needed - 1);
+    const Outcome load = one.load(shorter);
+    EXPECT_FALSE(load.ok);
+    EXPECT_NE(load.message.find(needs), std::string::npos) << load.message;
+    // A file that shrinks after the load: the save, armed or not, names the same length.
+    box.writeFile(exact, test::PatternWith(c.needed - 1, {}));
+    for (const std::vector<std::string>& on : {std::vector<std::string>{}, armed}) {
+      const Outcome save = one.save(exact, asLoaded, on, false);
+      EXPECT_FALSE(save.ok);
+      EXPECT_EQ(save.number, ErrorNumber::TooShort);
+      EXPECT_NE(save.message.find(needs), std::string::npos) << save.message;
+    }
+    if (!c.actions.empty() && c.actions[0].trigger == Trigger::Button) {
+      std::vector<size_t> reshow;
+      const Outcome button = one.runAction(exact, "Command1", false, &reshow);
+      EXPECT_FALSE(button.ok);
+      EXPECT_NE(button.message.find(needs), std::string::npos) << button.message;
+    }
+    EXPECT_EQ(box.readFile(exact), test::PatternWith(c.needed - 1, {}));
+  }
+}
+
 TEST_F(Session, ABackupHoldsTheFileAsItWasBeforeTheSave) {
   ASSERT_TRUE(session.load(path).ok);
   ASSERT_TRUE(session.save(path, shown({{0, "1"}}), {}, true).ok);

@@ -628,6 +628,46 @@ TEST_F(Tables, ClosingGoesWhereTheRoleSays) {
   EXPECT_TRUE(findWindow("First")->isVisible());
 }
 
+// A window brought back when another window of its editor closes reads its file afresh, and
+// says why when it cannot; opened from the menu, it passes over the same file quietly.
+TEST_F(Tables, AWindowBroughtBackSaysWhyItCannotLoadItsFile) {
+  const FieldTable table = {{.control = "Text1", .label = "A", .offset = 0}};
+  auto makeFirst = [table] { return static_cast<QWidget*>(new Window(Settings("Shared"), table)); };
+  EditorSettings s = Settings("Shared");
+  s.role.closeTo = CloseTo::Window;
+  s.role.closeToWindow = "First";
+  s.role.makeCloseToWindow = makeFirst;
+  for (bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removed" : "cut short");
+    Window* second = open("Second", s, table);
+    ASSERT_TRUE(second->loaded());
+    if (removed) {
+      std::filesystem::remove(save);
+    } else {
+      box.writeFile(save, {});
+    }
+    box.dialogs.messages.clear();
+    second->close();
+    auto* first = static_cast<Window*>(findWindow("First"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->loaded());
+    ASSERT_EQ(box.dialogs.messages.size(), 1u);
+    EXPECT_EQ(box.dialogs.messages[0].title, "Test Game");
+    EXPECT_TRUE(box.dialogs.messages[0].text.contains(QString::fromStdString(save)));
+    EXPECT_TRUE(
+        box.dialogs.messages[0].text.contains(removed ? "does not exist" : "at least 1 byte"));
+    first->close();
+    // From the menu, the same file is passed over without a word.
+    box.dialogs.messages.clear();
+    first = static_cast<Window*>(showWindow("First", makeFirst));
+    EXPECT_FALSE(first->loaded());
+    EXPECT_TRUE(box.dialogs.messages.empty());
+    first->close();
+    EXPECT_FALSE(std::filesystem::exists(save) && removed);
+    save = box.makeFile("game.sav", kSize);
+  }
+}
+
 TEST_F(Tables, ExitThatClosesTheWindowRunsItsClosingSteps) {
   EditorSettings s = Settings("W");
   s.role.exit = ExitDoes::CloseWindow;
@@ -775,6 +815,19 @@ TEST_F(Tables, PagesPastThoseInReachAreKeptButNeverPagedTo) {
   EXPECT_EQ(w->box("Text3")->text(), QString::number(test::PatternByte(2)));
   w->box("Text3")->setText("9");
   ASSERT_TRUE(w->save());
+  EXPECT_EQ(box.readFile(save), expected({{2, {9}}}));
+  // A refusal about a value on it leaves the page in view as it is; paging goes on from there.
+  w->box("Text3")->setText("x");
+  box.dialogs.messages.clear();
+  EXPECT_FALSE(w->save());
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.startsWith("Unit 3 HP must be"));
+  EXPECT_EQ(pager->current(), 1);
+  EXPECT_EQ(pager->number()->text(), "2");
+  EXPECT_FALSE(w->box("Text3")->hasFocus());
+  QTest::mouseClick(w->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+  EXPECT_EQ(pager->current(), 0);
+  EXPECT_EQ(pager->number()->text(), "1");
   EXPECT_EQ(box.readFile(save), expected({{2, {9}}}));
 }
 

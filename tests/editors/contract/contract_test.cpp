@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -417,6 +419,100 @@ TEST_P(Contract, AShortFileIsRefusedAndAMissingOneNeverMade) {
   w->save();
   for (const Action* a : buttons) w->runAction(QString::fromStdString(a->control));
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Arms an action as a person would: clicks its toggle, checks its menu item or its check box.
+// `on` false disarms it again.
+void Arm(EditorWindow* w, const Action& a, bool on) {
+  const QString name = QString::fromStdString(a.control);
+  switch (a.trigger) {
+    case Trigger::Toggle:
+      if (w->armed(name) != on) w->findChild<QPushButton*>(name)->click();
+      break;
+    case Trigger::CheckItem: w->findChild<QAction*>(name)->setChecked(on); break;
+    case Trigger::CheckBox: w->findChild<QCheckBox*>(name)->setChecked(on); break;
+    case Trigger::Button: break;
+  }
+  ASSERT_EQ(w->armed(name), on) << a.control;
+}
+
+// The one message shown names the file and the length it needs; the record is cleared.
+void ExpectTooShort(test::Sandbox& box, const std::string& file, uint64_t needed) {
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  const std::string text = box.dialogs.messages[0].text.toStdString();
+  EXPECT_NE(text.find("\"" + file + "\""), std::string::npos) << text;
+  EXPECT_NE(text.find("at least " + std::to_string(needed) + " bytes"), std::string::npos) << text;
+  box.dialogs.messages.clear();
+}
+
+// One length for every write a window can make on its file, said the same everywhere: a file of
+// exactly that length takes every save with each action armed, and every button; one byte less
+// is refused at load; a file that shrinks below it after the load is refused by every save and
+// every button, naming the same length, and left as it was.
+TEST_P(Contract, OneLengthCoversEveryWriteAndIsNamedByEveryRefusal) {
+  const Row& row = GetParam();
+  if (EditsNoFile(row)) GTEST_SKIP() << "it edits no file";
+  const std::string file = box.file(row.fileName);
+  box.writeFile(file, RandomImage(row.fileSize, 11));
+  EditorWindow* w = Open(box, row.windowClass, file);
+  ASSERT_NE(w, nullptr);
+  const uint64_t needed = w->fileLengthNeeded();
+  ASSERT_GT(needed, 0u);
+  ASSERT_LE(needed, row.fileSize);
+  // A window on its owner's file needs the same length as its owner.
+  if (w->settings().role.path == PathFrom::Owner) {
+    ASSERT_NE(w->owner(), nullptr);
+    EXPECT_EQ(needed, w->owner()->fileLengthNeeded());
+  }
+  std::vector<const Action*> armable;
+  std::vector<const Action*> buttons;
+  for (const Action& a : w->actions()) {
+    (a.trigger == Trigger::Button ? buttons : armable).push_back(&a);
+  }
+  for (const Action* a : armable) Arm(w, *a, false);
+
+  const Bytes exact = RandomImage(needed, 12);
+  box.writeFile(file, exact);
+  box.dialogs.messages.clear();
+  w->cancel();  // reads the file again
+  ASSERT_TRUE(w->loaded());
+  for (const test::ShownMessage& m : box.dialogs.messages) ADD_FAILURE() << m.text.toStdString();
+  EXPECT_TRUE(w->save());
+  for (const Action* a : armable) {
+    SCOPED_TRACE(a->control);
+    Arm(w, *a, true);
+    EXPECT_TRUE(w->save());
+    Arm(w, *a, false);
+  }
+  for (const Action* a : buttons) {
+    SCOPED_TRACE(a->control);
+    EXPECT_TRUE(w->runAction(QString::fromStdString(a->control)));
+  }
+  EXPECT_EQ(box.readFile(file).size(), needed);
+
+  // One byte less: not loaded, and the window stays on what it read.
+  const Bytes shorter(needed - 1, 0x5A);
+  box.writeFile(file, shorter);
+  box.dialogs.messages.clear();
+  w->cancel();
+  ExpectTooShort(box, file, needed);
+  EXPECT_TRUE(w->loaded());
+  // ... and after the load: every save and every button names the same length.
+  EXPECT_FALSE(w->save());
+  ExpectTooShort(box, file, needed);
+  for (const Action* a : armable) {
+    SCOPED_TRACE(a->control);
+    Arm(w, *a, true);
+    EXPECT_FALSE(w->save());
+    ExpectTooShort(box, file, needed);
+    Arm(w, *a, false);
+  }
+  for (const Action* a : buttons) {
+    SCOPED_TRACE(a->control);
+    EXPECT_FALSE(w->runAction(QString::fromStdString(a->control)));
+    ExpectTooShort(box, file, needed);
+  }
+  EXPECT_EQ(box.readFile(file), shorter);
 }
 
 // The longest text each text box's field can hold, for the layout check.

@@ -250,26 +250,32 @@ TEST_F(PokemonGoldWindow, TheSaveRefusesWhatAFieldCannotStore) {
                        });
 }
 
-TEST_F(PokemonGoldWindow, AFileTooShortForTheArmedFillIsNotWritten) {
-  // Long enough for the three values, too short for the Pokédex block.
-  const std::string shortState = box.makeFile("short.st0", 0x9E2A);
-  box.writeConfig("Pok\u00e9monGold", shortState + "\r\n");
-  PokemonGold* w = static_cast<PokemonGold*>(
-      test::OpenFromMenu(box, &ShowMainWindow, "MenuEditorsGameBoyPokemonGold", "PokemonGold"));
-  EXPECT_EQ(w->thisFile().toStdString(), shortState);
+TEST_F(PokemonGoldWindow, AFileTooShortForTheArmedFillIsNeitherLoadedNorWritten) {
+  // Long enough for the three values, one byte short of the Pokédex block the toggle fills.
+  const std::string shortState = box.makeFile("short.st0", kSaveEnd - 1);
   const Bytes before = box.readFile(shortState);
+  const QString needs = QStringLiteral("needs at least %1 bytes").arg(kSaveEnd);
+  PokemonGold* w = open();
+  load(w, shortState);
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.st0"));
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
+  box.dialogs.messages.clear();
+  EXPECT_EQ(w->thisFile().toStdString(), state);
+  // Cut short after the load: the armed save and the plain one name the same length.
+  box.writeFile(state, before);
   click(w, "Command1");
   type(w, 1, "5");
   click(w, "Command2");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.st0"));
-  EXPECT_EQ(box.readFile(shortState), before);
-  // Disarmed, the values are saved.
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
   box.dialogs.messages.clear();
   click(w, "Command1");
   click(w, "Command2");
-  expectSaved(kGame);
-  EXPECT_EQ(box.readFile(shortState)[0x9361], 5);
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
+  EXPECT_EQ(box.readFile(state), before);
+  EXPECT_EQ(box.readFile(shortState), before);
 }
 
 TEST_F(PokemonGoldWindow, WithoutAFileSaveAndCancelDoNothing) {

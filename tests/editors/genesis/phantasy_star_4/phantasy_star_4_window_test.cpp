@@ -441,28 +441,42 @@ TEST_F(PhantasyStar4, AFileThatNoLongerFitsIsNotWritten) {
   EXPECT_EQ(box.readFile(state), Bytes(0x118B2, 0x33));
 }
 
-TEST_F(PhantasyStar4, ACharacterWhoseRecordTheFileDoesNotHoldSaysSo) {
+TEST_F(PhantasyStar4, AFileTooShortForAnyCharacterIsNotLoadedAndEachCharacterSaysSo) {
+  // The furthest byte any of the editor's windows writes is the end of Kyra's record.
+  const QString needs = QStringLiteral("needs at least %1 bytes").arg(73242);
   const std::string shortState = box.makeFile("short.gs0", 0x11A00);  // Chaz fits, Alys not
   box.writeConfig(kConfig, shortState + "\r\n");
   PS4* w = open(/*remembered=*/false);
-  EXPECT_EQ(w->thisFile().toStdString(), shortState);
-  PS4Character* chaz = openCharacter(w, Named("Chaz"));
+  // Passed over quietly, as every remembered file that cannot be loaded is.
   EXPECT_TRUE(box.dialogs.messages.empty());
-  EXPECT_FALSE(text(chaz, 8).isEmpty());
-  chaz->close();
+  EXPECT_TRUE(w->thisFile().isEmpty());
+  EXPECT_EQ(openCharacter(w, Named("Chaz")), nullptr);
+  expectLoadAFileFirst();
+  EXPECT_EQ(box.readFile(shortState), test::PatternWith(0x11A00));
+  w->close();
+  settle();
 
-  PS4Character* alys = openCharacter(w, Named("Alys"));
-  ASSERT_NE(alys, nullptr);
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
-  EXPECT_EQ(box.dialogs.messages[0].title, "Phantasy Star IV");
-  box.dialogs.messages.clear();
-  EXPECT_TRUE(text(alys, 1).isEmpty());
-  click(alys, "Command1");
-  EXPECT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_EQ(box.readFile(shortState).size(), 0x11A00u);
-  alys->close();
-  EXPECT_TRUE(w->isVisible());
+  // Cut short after the load: each character window says so, naming the same length, shows
+  // nothing and saves nothing.
+  w = open();
+  box.writeFile(state, test::PatternWith(0x11A00));
+  for (const char* name : {"Chaz", "Alys"}) {
+    SCOPED_TRACE(name);
+    PS4Character* c = openCharacter(w, Named(name));
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(box.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
+    EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
+    EXPECT_EQ(box.dialogs.messages[0].title, "Phantasy Star IV");
+    box.dialogs.messages.clear();
+    EXPECT_TRUE(text(c, 1).isEmpty());
+    click(c, "Command1");
+    EXPECT_EQ(box.dialogs.messages.size(), 1u);
+    box.dialogs.messages.clear();
+    c->close();
+    EXPECT_TRUE(w->isVisible());
+  }
+  EXPECT_EQ(box.readFile(state), test::PatternWith(0x11A00));
 }
 
 TEST_F(PhantasyStar4, HiddenEditorKeepsItsBoxAndACharacterIsReadAfresh) {

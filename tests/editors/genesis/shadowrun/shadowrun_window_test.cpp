@@ -188,25 +188,35 @@ TEST_F(ShadowrunWindow, TheToggleWritesTheMoneyOnEverySaveWhileItShowsOk) {
   EXPECT_EQ(money(), (Bytes{0, 1, 2}));
 }
 
-TEST_F(ShadowrunWindow, ASavestateTooShortForTheMoneyIsEditedButNeverGivenIt) {
+TEST_F(ShadowrunWindow, ASavestateTooShortForTheMoneyIsNeitherLoadedNorGivenIt) {
+  // Long enough for the 21 values, too short for the money the toggle writes.
   const std::string shortState = box.makeFile("short.gs0", 0x2606);
+  const QString needs = QStringLiteral("needs at least %1 bytes").arg(kStateSize);
   Shadowrun* w = openRaw();
+  const QString karma = text(w, 21);
   load(w, shortState);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Genecyst Savestates (*.gs*);;All Files (*.*)");
-  EXPECT_EQ(text(w, 21), QString::number(test::PatternByte(kKarma)));
-  type(w, 21, "77");
-  click(w, "Command3");
-  box.dialogs.messages.clear();
-  click(w, "Command1");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_EQ(box.dialogs.messages[0].title, "Shadowrun");
-  EXPECT_NE(box.dialogs.messages[0].text, "Saved!");
-  EXPECT_EQ(box.readFile(shortState), test::PatternWith(0x2606));
-  click(w, "Command3");
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.gs0"));
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
   box.dialogs.messages.clear();
-  click(w, "Command1");
-  expectSaved("Shadowrun");
-  EXPECT_EQ(box.readFile(shortState), test::PatternWith(0x2606, {{kKarma, {77}}}));
+  EXPECT_EQ(text(w, 21), karma);  // still the savestate it had
+  EXPECT_EQ(box.readFile(shortState), test::PatternWith(0x2606));
+  // Cut short after the load: a save with the toggle armed, or without, names the same length.
+  box.writeFile(state, test::PatternWith(0x2606));
+  type(w, 21, "77");
+  for (bool armed : {true, false}) {
+    click(w, "Command3");
+    EXPECT_EQ(caption(w, "Command3") == "OK!", armed);
+    click(w, "Command1");
+    ASSERT_EQ(box.dialogs.messages.size(), 1u);
+    EXPECT_EQ(box.dialogs.messages[0].title, "Shadowrun");
+    EXPECT_NE(box.dialogs.messages[0].text, "Saved!");
+    EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
+    box.dialogs.messages.clear();
+    EXPECT_EQ(box.readFile(state), test::PatternWith(0x2606));
+  }
 }
 
 TEST_F(ShadowrunWindow, ASaveThatFindsABoxItCannotWriteWritesNothing) {

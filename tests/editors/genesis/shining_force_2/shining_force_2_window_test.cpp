@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <filesystem>
 
 #include "tests/support/editor_test.h"
 
@@ -350,6 +351,33 @@ TEST_F(ShiningForce2Window, ClosingPartTwoOpensPartOneAfreshOnItsPath) {
   ASSERT_NE(part(1), nullptr);
   EXPECT_EQ(path(part(1)).toStdString(), other);
   EXPECT_EQ(box.mainWindowShown, 1);  // only when Part I handed over
+}
+
+// Another program removes the savestate while Part II or Part III is open: Part I, brought back
+// when that window closes, says why its boxes stay empty, as a hand-over does.
+TEST_F(ShiningForce2Window, PartOneBroughtBackOnAFileThatIsGoneSaysWhy) {
+  for (int n : {2, 3}) {
+    SCOPED_TRACE(n);
+    box.writeFile(state, expected());
+    ShiningForceII* w = openPart(n);
+    ASSERT_TRUE(w->loaded());
+    std::filesystem::remove(state);
+    box.dialogs.messages.clear();
+    w->close();
+    settle();
+    ShiningForceII* first = part(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->loaded());
+    EXPECT_EQ(text(first, 1), QString());
+    ASSERT_EQ(box.dialogs.messages.size(), 1u);
+    EXPECT_EQ(box.dialogs.messages[0].title, kTitle);
+    EXPECT_EQ(box.dialogs.messages[0].text,
+              QStringLiteral("The file \"%1\" does not exist.").arg(QString::fromStdString(state)));
+    EXPECT_FALSE(std::filesystem::exists(state));
+    first->close();
+    settle();
+  }
 }
 
 TEST_F(ShiningForce2Window, ExitEndsTheProgramWithoutWritingTheConfiguration) {

@@ -291,6 +291,28 @@ TEST_F(FinalFantasy5, ABackupCopyThatCannotBeMadeStopsTheWrite) {
   EXPECT_EQ(text(lenna, 1), "50");  // the boxes keep what they show
 }
 
+// The file must hold every byte the window and its character windows write: the furthest is
+// Faris's HP(In Battle).
+const QString kNeeds = QStringLiteral("needs at least %1 bytes").arg(BattleHp(3) + 2);
+
+TEST_F(FinalFantasy5, AFileTooShortForTheCharacterWindowsIsNotLoaded) {
+  const std::string tiny = box.makeFile("tiny.zst", 100);
+  FFV* w = open();
+  box.dialogs.openAnswers.push_back(QString::fromStdString(tiny));
+  click(w, "Command6");
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("tiny.zst"));
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains(kNeeds));
+  box.dialogs.messages.clear();
+  EXPECT_EQ(path(w).toStdString(), state);
+  EXPECT_EQ(w->thisFile().toStdString(), state);
+  FFVCharacter* faris = openCharacter(w, Named("Faris"));
+  ASSERT_NE(faris, nullptr);
+  EXPECT_TRUE(box.dialogs.messages.empty());
+  EXPECT_FALSE(text(faris, 1).isEmpty());
+  EXPECT_EQ(box.readFile(tiny), test::PatternWith(100));
+}
+
 TEST_F(FinalFantasy5, ButtonsRefuseAFileThatNoLongerHoldsTheirBytes) {
   FFV* w = open();
   const Bytes shortFile(0x155C, 0x33);  // the abilities fit, the money does not
@@ -298,9 +320,18 @@ TEST_F(FinalFantasy5, ButtonsRefuseAFileThatNoLongerHoldsTheirBytes) {
   click(w, "Command2");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains(kNeeds));
   box.dialogs.messages.clear();
   EXPECT_EQ(box.readFile(state), shortFile);
   EXPECT_FALSE(std::filesystem::exists(backup));  // refused before any copy
+  // Nor do the abilities, which would fit: the file is shorter than the window loads.
+  click(w, "Command5");
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains(kNeeds));
+  box.dialogs.messages.clear();
+  EXPECT_EQ(box.readFile(state), shortFile);
+  // The whole file back, they write.
+  box.writeFile(state, expected());
   click(w, "Command5");
   expectCheated();
 }

@@ -52,7 +52,13 @@ TEST(OgreBattleRoster, EachPanelShowsItsSlot) {
         EXPECT_EQ(f.offset, value.base + uint32_t(slot) * value.width.bytes) << f.control;
         EXPECT_EQ(f.width, value.width);
         EXPECT_EQ(f.page, p);
-        EXPECT_EQ(f.label, "Unit " + std::to_string(half.firstUnit + p) + " " + value.name);
+        // The panel never paged to is named so that it is not taken for the other window's
+        // unit of the next number.
+        const std::string unit =
+            p < kPanelsInReach
+                ? "Unit " + std::to_string(half.firstUnit + p)
+                : "Hidden unit after unit " + std::to_string(half.firstUnit + kPanelsInReach - 1);
+        EXPECT_EQ(f.label, unit + " " + value.name);
         // Any text may be typed; values are checked only when a save converts them.
         EXPECT_FALSE(f.input.digitsOnly);
         EXPECT_EQ(f.input.clamp, Clamp::Never);
@@ -65,6 +71,8 @@ TEST(OgreBattleRoster, EachPanelShowsItsSlot) {
   }
   EXPECT_EQ(Fields(kFirstHalf)[0].label, "Unit 1 HP");
   EXPECT_EQ(Fields(kSecondHalf)[0].label, "Unit 49 HP");
+  EXPECT_EQ(Fields(kFirstHalf).back().label, "Hidden unit after unit 48 Class");
+  EXPECT_EQ(Fields(kSecondHalf).back().label, "Hidden unit after unit 96 Class");
 }
 
 // The first and last byte of each array that each window covers.

@@ -326,6 +326,49 @@ TEST_F(OgreBattleWindow, AnAnswerThatIsNoHitPointsRefusesTheSave) {
   EXPECT_EQ(box.readFile(state), expected({}));
 }
 
+// Max out! puts its answer into the panel never in view too. Once the units in view are mended,
+// the refusal names that unit so that it is not taken for the other window's unit of the next
+// number, and the unit counter and the panel in view stay where they were, paging on from there.
+TEST_F(OgreBattleWindow, ARefusalAboutThePanelNeverInViewKeepsTheCounterInRange) {
+  struct Case {
+    const Half& half;
+    const char* message;
+  } cases[] = {
+      {kFirstHalf,
+       "Error 3:  Hidden unit after unit 48 HP must be a whole number from -32768 to 32767."},
+      {kSecondHalf,
+       "Error 3:  Hidden unit after unit 96 HP must be a whole number from -32768 to 32767."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.half.windowClass);
+    OgreBattle* w = openHalf(c.half);
+    ASSERT_TRUE(w->loaded());
+    click(w, "Command4");
+    box.dialogs.inputAnswers.push_back(QString("abc"));
+    item(w, "MenuOtherStuffMaxOut");
+    for (int p = 0; p < kPanelsInReach; ++p) {
+      value(w, "Text1", p)->setText("100");
+      value(w, "Text2", p)->setText("100");
+    }
+    box.dialogs.messages.clear();
+    click(w, "Command1");
+    ASSERT_EQ(box.dialogs.messages.size(), 1u);
+    EXPECT_EQ(box.dialogs.messages[0].title, "Error");
+    EXPECT_EQ(box.dialogs.messages[0].text, c.message);
+    EXPECT_EQ(unitNumber(w), QString::number(c.half.firstUnit + 1));
+    EXPECT_EQ(panelInView(w), "Picture1_1");
+    click(w, "Command4");
+    EXPECT_EQ(unitNumber(w), QString::number(c.half.firstUnit + 2));
+    EXPECT_EQ(panelInView(w), "Picture1_2");
+    click(w, "Command3");
+    click(w, "Command3");
+    EXPECT_EQ(unitNumber(w), QString::number(c.half.firstUnit));
+    EXPECT_EQ(box.readFile(state), expected({}));
+    w->close();
+    settle();
+  }
+}
+
 TEST_F(OgreBattleWindow, HighAndLowAlignmentForEveryUnit) {
   for (const Half& half : {kFirstHalf, kSecondHalf}) {
     SCOPED_TRACE(half.windowClass);
@@ -491,6 +534,51 @@ TEST_F(OgreBattleWindow, ClosingTheSecondWindowOpensTheFirstOnTheSameFile) {
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(text(first, "Text4", 0), "5");
   EXPECT_EQ(box.mainWindowShown, 0);
+}
+
+// Another program cuts or removes the file while the second window is open: the first window,
+// brought back when the second closes, says why its boxes stay empty, as a hand-over does.
+TEST_F(OgreBattleWindow, TheFirstWindowBroughtBackOnAFileThatCannotBeReadSaysWhy) {
+  const QString path = QString::fromStdString(state);
+  struct Case {
+    bool removed;
+    QString message;
+  } cases[] = {
+      {false, QStringLiteral("Error 2:  The file \"%1\" is too short: it holds 100 bytes, and "
+                             "this editor needs at least 65748 bytes.")
+                  .arg(path)},
+      {true, QStringLiteral("Error 1:  The file \"%1\" does not exist.").arg(path)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    box.writeFile(state, expected({}));
+    OgreBattle* w = open();
+    item(w, "MenuOtherStuffChar4996");
+    settle();
+    OgreBattle* second = loaded("OgreBattle2");
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->loaded());
+    if (c.removed) {
+      std::filesystem::remove(state);
+    } else {
+      box.writeFile(state, test::PatternWith(100));
+    }
+    box.dialogs.messages.clear();
+    second->close();
+    settle();
+    OgreBattle* first = loaded("OgreBattle");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->loaded());
+    EXPECT_EQ(text(first, "Text1", 0), QString());
+    ASSERT_EQ(box.dialogs.messages.size(), 1u);
+    EXPECT_EQ(box.dialogs.messages[0].title, "Error");
+    EXPECT_EQ(box.dialogs.messages[0].icon, Icon::Critical);
+    EXPECT_EQ(box.dialogs.messages[0].text, c.message);
+    EXPECT_EQ(std::filesystem::exists(state), !c.removed);
+    first->close();
+    settle();
+  }
 }
 
 TEST_F(OgreBattleWindow, AConfigurationFileThatCannotBeWrittenIsToldAndClosingGoesOn) {

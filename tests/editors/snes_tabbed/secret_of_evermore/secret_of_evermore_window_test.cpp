@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editors/snes_tabbed/secret_of_evermore/secret_of_evermore_access.h"
 #include "tests/support/editor_test.h"
 
 namespace sx::secret_of_evermore {
@@ -109,18 +110,33 @@ TEST_F(SecretOfEvermoreWindow, ArmedToggleFillsTheSpellItemsOnEverySave) {
   EXPECT_EQ(box.readFile(state), expected({{0x2F12, Bytes(30, 99)}, {0x2F20, {5}}}));
 }
 
-TEST_F(SecretOfEvermoreWindow, AStateTooShortForTheSpellItemsIsNotGrown) {
-  // Long enough for every field, so it loads; the armed fill reaches past its end.
+TEST_F(SecretOfEvermoreWindow, AStateTooShortForTheSpellItemsIsNeitherLoadedNorGrown) {
+  // Long enough for every field; the fill of the spell items reaches past its end.
+  const QString needs =
+      QStringLiteral("needs at least %1 bytes").arg(kSpellItems + kSpellItemCount);
   const std::string shorter = box.makeFile("short.zst", 0x2F20);
   box.writeConfig("SecretOfEvermore", shorter + "\r\n");
+  const std::string full = state;
   state = shorter;
   open();
+  // Passed over quietly, as every remembered file that cannot be loaded is.
+  EXPECT_TRUE(box.dialogs.messages.empty());
+  EXPECT_EQ(text(window, 1), "");
+  load(window, shorter);
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.zst"));
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
+  box.dialogs.messages.clear();
+  // Cut short after the load: the save with the fill armed names the same length.
+  load(window, full);
   EXPECT_NE(text(window, 1), "");
+  box.writeFile(full, test::PatternWith(0x2F20));
   click(window, "Command3");
   click(window, "Command1");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.zst"));
+  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
   EXPECT_EQ(box.readFile(shorter), test::PatternWith(0x2F20));
+  EXPECT_EQ(box.readFile(full), test::PatternWith(0x2F20));
 }
 
 TEST_F(SecretOfEvermoreWindow, RefusedValuesLeaveTheFileAsItWas) {
