@@ -224,6 +224,15 @@ void ExpectLoadAFileFirst(Sandbox& box) {
                 dialogs::Icon::None);
 }
 
+void ExpectTooShort(Sandbox& box, const std::string& file, uint64_t needed) {
+  ASSERT_EQ(box.dialogs.messages.size(), 1u);
+  const QString text = box.dialogs.messages[0].text;
+  EXPECT_TRUE(text.contains(QString::fromStdString(file))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("needs at least %1 bytes").arg(needed)))
+      << text.toStdString();
+  box.dialogs.messages.clear();
+}
+
 void ExpectRefusals(Sandbox& box, QWidget* window, const char* save, const char* cancel,
                     const std::string& file, const QString& title,
                     std::initializer_list<Refusal> cases) {

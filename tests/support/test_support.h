@@ -120,6 +120,9 @@ QStringList AboutLines(Sandbox& box, QWidget* window, const QString& title);
 void ExpectMessage(Sandbox& box, const QString& title, const QString& text, dialogs::Icon icon);
 // ... the older editors' "Load a file first!", titled with the program's title, without an icon.
 void ExpectLoadAFileFirst(Sandbox& box);
+// ... a file refused as too short: the message names the file (its path, or its name) and the
+// length every write of the window needs.
+void ExpectTooShort(Sandbox& box, const std::string& file, uint64_t needed);
 
 // A value a save must refuse: the text pasted into box TextN, and the message that names it.
 struct Refusal {

@@ -436,15 +436,6 @@ void Arm(EditorWindow* w, const Action& a, bool on) {
   ASSERT_EQ(w->armed(name), on) << a.control;
 }
 
-// The one message shown names the file and the length it needs; the record is cleared.
-void ExpectTooShort(test::Sandbox& box, const std::string& file, uint64_t needed) {
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  const std::string text = box.dialogs.messages[0].text.toStdString();
-  EXPECT_NE(text.find("\"" + file + "\""), std::string::npos) << text;
-  EXPECT_NE(text.find("at least " + std::to_string(needed) + " bytes"), std::string::npos) << text;
-  box.dialogs.messages.clear();
-}
-
 // One length for every write a window can make on its file, said the same everywhere: a file of
 // exactly that length takes every save with each action armed, and every button; one byte less
 // is refused at load; a file that shrinks below it after the load is refused by every save and
@@ -495,22 +486,22 @@ TEST_P(Contract, OneLengthCoversEveryWriteAndIsNamedByEveryRefusal) {
   box.writeFile(file, shorter);
   box.dialogs.messages.clear();
   w->cancel();
-  ExpectTooShort(box, file, needed);
+  test::ExpectTooShort(box, file, needed);
   EXPECT_TRUE(w->loaded());
   // ... and after the load: every save and every button names the same length.
   EXPECT_FALSE(w->save());
-  ExpectTooShort(box, file, needed);
+  test::ExpectTooShort(box, file, needed);
   for (const Action* a : armable) {
     SCOPED_TRACE(a->control);
     Arm(w, *a, true);
     EXPECT_FALSE(w->save());
-    ExpectTooShort(box, file, needed);
+    test::ExpectTooShort(box, file, needed);
     Arm(w, *a, false);
   }
   for (const Action* a : buttons) {
     SCOPED_TRACE(a->control);
     EXPECT_FALSE(w->runAction(QString::fromStdString(a->control)));
-    ExpectTooShort(box, file, needed);
+    test::ExpectTooShort(box, file, needed);
   }
   EXPECT_EQ(box.readFile(file), shorter);
 }

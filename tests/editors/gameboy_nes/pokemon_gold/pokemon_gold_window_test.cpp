@@ -254,26 +254,19 @@ TEST_F(PokemonGoldWindow, AFileTooShortForTheArmedFillIsNeitherLoadedNorWritten)
   // Long enough for the three values, one byte short of the Pokédex block the toggle fills.
   const std::string shortState = box.makeFile("short.st0", kSaveEnd - 1);
   const Bytes before = box.readFile(shortState);
-  const QString needs = QStringLiteral("needs at least %1 bytes").arg(kSaveEnd);
   PokemonGold* w = open();
   load(w, shortState);
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.st0"));
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
-  box.dialogs.messages.clear();
+  test::ExpectTooShort(box, "short.st0", kSaveEnd);
   EXPECT_EQ(w->thisFile().toStdString(), state);
   // Cut short after the load: the armed save and the plain one name the same length.
   box.writeFile(state, before);
   click(w, "Command1");
   type(w, 1, "5");
   click(w, "Command2");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
-  box.dialogs.messages.clear();
+  test::ExpectTooShort(box, state, kSaveEnd);
   click(w, "Command1");
   click(w, "Command2");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
+  test::ExpectTooShort(box, state, kSaveEnd);
   EXPECT_EQ(box.readFile(state), before);
   EXPECT_EQ(box.readFile(shortState), before);
 }

@@ -443,7 +443,7 @@ TEST_F(PhantasyStar4, AFileThatNoLongerFitsIsNotWritten) {
 
 TEST_F(PhantasyStar4, AFileTooShortForAnyCharacterIsNotLoadedAndEachCharacterSaysSo) {
   // The furthest byte any of the editor's windows writes is the end of Kyra's record.
-  const QString needs = QStringLiteral("needs at least %1 bytes").arg(73242);
+  constexpr uint64_t kNeeded = 73242;
   const std::string shortState = box.makeFile("short.gs0", 0x11A00);  // Chaz fits, Alys not
   box.writeConfig(kConfig, shortState + "\r\n");
   PS4* w = open(/*remembered=*/false);
@@ -466,9 +466,8 @@ TEST_F(PhantasyStar4, AFileTooShortForAnyCharacterIsNotLoadedAndEachCharacterSay
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(box.dialogs.messages.size(), 1u);
     EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
-    EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
     EXPECT_EQ(box.dialogs.messages[0].title, "Phantasy Star IV");
-    box.dialogs.messages.clear();
+    test::ExpectTooShort(box, state, kNeeded);
     EXPECT_TRUE(text(c, 1).isEmpty());
     click(c, "Command1");
     EXPECT_EQ(box.dialogs.messages.size(), 1u);

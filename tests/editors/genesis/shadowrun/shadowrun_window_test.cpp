@@ -191,16 +191,13 @@ TEST_F(ShadowrunWindow, TheToggleWritesTheMoneyOnEverySaveWhileItShowsOk) {
 TEST_F(ShadowrunWindow, ASavestateTooShortForTheMoneyIsNeitherLoadedNorGivenIt) {
   // Long enough for the 21 values, too short for the money the toggle writes.
   const std::string shortState = box.makeFile("short.gs0", 0x2606);
-  const QString needs = QStringLiteral("needs at least %1 bytes").arg(kStateSize);
   Shadowrun* w = openRaw();
   const QString karma = text(w, 21);
   load(w, shortState);
   EXPECT_EQ(box.dialogs.openFilters.back(), "Genecyst Savestates (*.gs*);;All Files (*.*)");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_EQ(box.dialogs.messages[0].title, "Shadowrun");
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.gs0"));
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
-  box.dialogs.messages.clear();
+  test::ExpectTooShort(box, "short.gs0", kStateSize);
   EXPECT_EQ(text(w, 21), karma);  // still the savestate it had
   EXPECT_EQ(box.readFile(shortState), test::PatternWith(0x2606));
   // Cut short after the load: a save with the toggle armed, or without, names the same length.
@@ -213,8 +210,7 @@ TEST_F(ShadowrunWindow, ASavestateTooShortForTheMoneyIsNeitherLoadedNorGivenIt) 
     ASSERT_EQ(box.dialogs.messages.size(), 1u);
     EXPECT_EQ(box.dialogs.messages[0].title, "Shadowrun");
     EXPECT_NE(box.dialogs.messages[0].text, "Saved!");
-    EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
-    box.dialogs.messages.clear();
+    test::ExpectTooShort(box, state, kStateSize);
     EXPECT_EQ(box.readFile(state), test::PatternWith(0x2606));
   }
 }

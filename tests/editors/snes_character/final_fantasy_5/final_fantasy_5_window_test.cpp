@@ -293,17 +293,14 @@ TEST_F(FinalFantasy5, ABackupCopyThatCannotBeMadeStopsTheWrite) {
 
 // The file must hold every byte the window and its character windows write: the furthest is
 // Faris's HP(In Battle).
-const QString kNeeds = QStringLiteral("needs at least %1 bytes").arg(BattleHp(3) + 2);
+constexpr uint64_t kNeeded = BattleHp(3) + 2;
 
 TEST_F(FinalFantasy5, AFileTooShortForTheCharacterWindowsIsNotLoaded) {
   const std::string tiny = box.makeFile("tiny.zst", 100);
   FFV* w = open();
   box.dialogs.openAnswers.push_back(QString::fromStdString(tiny));
   click(w, "Command6");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("tiny.zst"));
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains(kNeeds));
-  box.dialogs.messages.clear();
+  test::ExpectTooShort(box, "tiny.zst", kNeeded);
   EXPECT_EQ(path(w).toStdString(), state);
   EXPECT_EQ(w->thisFile().toStdString(), state);
   FFVCharacter* faris = openCharacter(w, Named("Faris"));
@@ -320,15 +317,12 @@ TEST_F(FinalFantasy5, ButtonsRefuseAFileThatNoLongerHoldsTheirBytes) {
   click(w, "Command2");
   ASSERT_EQ(box.dialogs.messages.size(), 1u);
   EXPECT_TRUE(box.dialogs.messages[0].text.contains("too short"));
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains(kNeeds));
-  box.dialogs.messages.clear();
+  test::ExpectTooShort(box, state, kNeeded);
   EXPECT_EQ(box.readFile(state), shortFile);
   EXPECT_FALSE(std::filesystem::exists(backup));  // refused before any copy
   // Nor do the abilities, which would fit: the file is shorter than the window loads.
   click(w, "Command5");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains(kNeeds));
-  box.dialogs.messages.clear();
+  test::ExpectTooShort(box, state, kNeeded);
   EXPECT_EQ(box.readFile(state), shortFile);
   // The whole file back, they write.
   box.writeFile(state, expected());

@@ -112,8 +112,7 @@ TEST_F(SecretOfEvermoreWindow, ArmedToggleFillsTheSpellItemsOnEverySave) {
 
 TEST_F(SecretOfEvermoreWindow, AStateTooShortForTheSpellItemsIsNeitherLoadedNorGrown) {
   // Long enough for every field; the fill of the spell items reaches past its end.
-  const QString needs =
-      QStringLiteral("needs at least %1 bytes").arg(kSpellItems + kSpellItemCount);
+  constexpr uint64_t kNeeded = kSpellItems + kSpellItemCount;
   const std::string shorter = box.makeFile("short.zst", 0x2F20);
   box.writeConfig("SecretOfEvermore", shorter + "\r\n");
   const std::string full = state;
@@ -123,18 +122,14 @@ TEST_F(SecretOfEvermoreWindow, AStateTooShortForTheSpellItemsIsNeitherLoadedNorG
   EXPECT_TRUE(box.dialogs.messages.empty());
   EXPECT_EQ(text(window, 1), "");
   load(window, shorter);
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains("short.zst"));
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
-  box.dialogs.messages.clear();
+  test::ExpectTooShort(box, "short.zst", kNeeded);
   // Cut short after the load: the save with the fill armed names the same length.
   load(window, full);
   EXPECT_NE(text(window, 1), "");
   box.writeFile(full, test::PatternWith(0x2F20));
   click(window, "Command3");
   click(window, "Command1");
-  ASSERT_EQ(box.dialogs.messages.size(), 1u);
-  EXPECT_TRUE(box.dialogs.messages[0].text.contains(needs));
+  test::ExpectTooShort(box, full, kNeeded);
   EXPECT_EQ(box.readFile(shorter), test::PatternWith(0x2F20));
   EXPECT_EQ(box.readFile(full), test::PatternWith(0x2F20));
 }
